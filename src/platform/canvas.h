@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/colors.h"
+
+class QPainter;
+
+// Drawing with a brush and a pen the way the window's painting expects:
+// rectangle() fills with the brush and outlines with a one-pixel pen, the
+// right and bottom coordinates being exclusive.
+class Canvas
+{
+public:
+    explicit Canvas(QPainter &painter) : m_painter(painter) {}
+
+    TColor brushColor = clWhite;
+    TColor penColor = clBlack;
+
+    void rectangle(int x1, int y1, int x2, int y2);
+
+private:
+    QPainter &m_painter;
+};

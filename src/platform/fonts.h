@@ -1,0 +1,6 @@
+#pragma once
+
+// Replacement faces, used only where a face the window asks for is missing:
+// "Tahoma" becomes DejaVu Sans and the read-outs' "@Arial Unicode MS" becomes
+// Liberation Sans, drawn upright.
+void installFontSubstitutes();

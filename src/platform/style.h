@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// Fusion with the few metrics the window's controls are specified with: a
+// 20-pixel slider thumb, flat buttons that show only a raised or sunken border
+// under the mouse, a plain groove that does not fill up to the thumb in
+// the highlight colour, and a hint that appears after 500 ms.
+class PlatformStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    PlatformStyle();
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr,
+                  const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
+};

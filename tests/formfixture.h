@@ -1,0 +1,77 @@
+#pragma once
+
+#include "main.h"
+#include "platform/application.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) : m_widget(widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+};
+
+// Creates the window as the program does and shows it over the whole screen.
+inline TForm1 *showNewForm(QSize size = {})
+{
+    delete Form1;
+    Form1 = nullptr;
+    Application::instance()->createForm(Form1);
+    Application::instance()->showMainForm();
+    if (size.isValid()) {
+        Form1->showNormal();
+        Form1->setGeometry(QRect(QPoint(0, 0), size));
+    }
+    if (!QTest::qWaitForWindowExposed(Form1) || !QTest::qWaitForWindowActive(Form1))
+        qWarning("The window was not shown and activated");
+    return Form1;
+}
+
+// Lets events run until the widget has gone `quietMs` without a paint, and
+// returns how many paints that took. Bounded: gives up after `limitMs`.
+inline int paintsUntilIdle(QWidget *widget, int quietMs = 150, int limitMs = 3000)
+{
+    PaintCounter counter(widget);
+    QElapsedTimer total;
+    total.start();
+    int seen = -1;
+    QElapsedTimer quiet;
+    while (total.elapsed() < limitMs) {
+        if (counter.count != seen) {
+            seen = counter.count;
+            quiet.start();
+        } else if (quiet.elapsed() >= quietMs) {
+            break;
+        }
+        QTest::qWait(10);
+    }
+    return counter.count;
+}
+
+// What the window shows on screen, read back without repainting it.
+inline QImage screenImage(QWidget *widget)
+{
+    return widget->screen()->grabWindow(widget->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+inline QRgb rgbAt(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFF;
+}

@@ -68,7 +68,10 @@ inline int paintsUntilIdle(QWidget *widget, int quietMs = 150, int limitMs = 300
 // What the window shows on screen, read back without repainting it.
 inline QImage screenImage(QWidget *widget)
 {
-    return widget->screen()->grabWindow(widget->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return widget->screen()
+        ->grabWindow(widget->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 inline QRgb rgbAt(const QImage &image, int x, int y)

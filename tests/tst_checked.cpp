@@ -96,11 +96,16 @@ void TestChecked::errorText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter at the end") << "Integer overflow" << "Integer overflow.";
-    QTest::newRow("full stop already") << "Done." << "Done.";
-    QTest::newRow("sorts before the stop") << "What!" << "What!";
-    QTest::newRow("digit sorts after the stop") << "Error 7" << "Error 7.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter at the end") << "Integer overflow"
+                                       << "Integer overflow.";
+    QTest::newRow("full stop already") << "Done."
+                                       << "Done.";
+    QTest::newRow("sorts before the stop") << "What!"
+                                           << "What!";
+    QTest::newRow("digit sorts after the stop") << "Error 7"
+                                                << "Error 7.";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestChecked::errorText()
@@ -134,8 +139,8 @@ void TestChecked::rectangle_data()
 {
     QTest::addColumn<QRect>("corners"); // x1, y1, x2, y2 packed as left/top/right/bottom
     QTest::addColumn<QRect>("filled");
-    QTest::newRow("right and bottom exclusive") << QRect(QPoint(2, 1), QPoint(6, 4))
-                                                << QRect(2, 1, 4, 3);
+    QTest::newRow("right and bottom exclusive")
+        << QRect(QPoint(2, 1), QPoint(6, 4)) << QRect(2, 1, 4, 3);
     QTest::newRow("zero width draws nothing") << QRect(QPoint(5, 0), QPoint(5, 8)) << QRect();
     QTest::newRow("one pixel") << QRect(QPoint(3, 3), QPoint(4, 4)) << QRect(3, 3, 1, 1);
 }

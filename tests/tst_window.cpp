@@ -148,9 +148,9 @@ void TestWindow::anchors_data()
     QTest::addColumn<int>("fromRight");
     QTest::addColumn<int>("fromBottom"); // negative: a fixed top edge
     const QList<std::tuple<const char *, int, int>> distances = {
-        {"RLabel", 262, 45},  {"GLabel", 190, 45},  {"BLabel", 118, 45},   {"Label1", 270, 287},
-        {"Label2", 206, 287}, {"Label3", 126, 287}, {"SlitLabel", 62, 45}, {"RBar", 270, 261},
-        {"GBar", 198, 261},   {"BBar", 126, 261},   {"SlitBar", 70, 261},  {"SlitBox", 75, 284},
+        {"RLabel", 262, 45},   {"GLabel", 190, 45},  {"BLabel", 118, 45},   {"Label1", 270, 287},
+        {"Label2", 206, 287},  {"Label3", 126, 287}, {"SlitLabel", 62, 45}, {"RBar", 270, 261},
+        {"GBar", 198, 261},    {"BBar", 126, 261},   {"SlitBar", 70, 261},  {"SlitBox", 75, 284},
         {"ExitBtn", 102, -24},
     };
     for (const QSize size : {QSize(1920, 1080), QSize(1001, 677)}) {
@@ -193,8 +193,8 @@ void TestWindow::readoutGrowsToTheRight()
 void TestWindow::tabOrder()
 {
     QCOMPARE(QApplication::focusWidget(), Form1->SlitBox);
-    const QList<QWidget *> cycle = {Form1->RBar, Form1->GBar, Form1->BBar, Form1->SlitBar,
-                                    Form1->SlitBox, Form1->RBar};
+    const QList<QWidget *> cycle = {Form1->RBar,    Form1->GBar,    Form1->BBar,
+                                    Form1->SlitBar, Form1->SlitBox, Form1->RBar};
     for (QWidget *expected : cycle) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(paintsUntilIdle(Form1, 50), 0);
@@ -249,12 +249,18 @@ void TestWindow::fonts_data()
     QTest::addColumn<QString>("face");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("window") << "Form1" << "DejaVu Sans" << 11 << false;
-    QTest::newRow("read-out") << "RLabel" << "Liberation Sans" << 19 << true;
-    QTest::newRow("slit read-out") << "SlitLabel" << "Liberation Sans" << 19 << true;
-    QTest::newRow("caption") << "Label3" << "DejaVu Sans" << 19 << true;
-    QTest::newRow("check box") << "SlitBox" << "DejaVu Sans" << 19 << true;
-    QTest::newRow("exit") << "ExitBtn" << "DejaVu Sans" << 19 << true;
+    QTest::newRow("window") << "Form1"
+                            << "DejaVu Sans" << 11 << false;
+    QTest::newRow("read-out") << "RLabel"
+                              << "Liberation Sans" << 19 << true;
+    QTest::newRow("slit read-out") << "SlitLabel"
+                                   << "Liberation Sans" << 19 << true;
+    QTest::newRow("caption") << "Label3"
+                             << "DejaVu Sans" << 19 << true;
+    QTest::newRow("check box") << "SlitBox"
+                               << "DejaVu Sans" << 19 << true;
+    QTest::newRow("exit") << "ExitBtn"
+                          << "DejaVu Sans" << 19 << true;
 }
 
 void TestWindow::fonts()

@@ -10,14 +10,27 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 // QApplication keeps references to argc and argv for its whole life.
 int s_argc = 1;
 char *s_argv[2] = {nullptr, nullptr};
 
+// The toolkit ends the process with abort() when it cannot start (no display,
+// no platform plugin); report that as an ordinary failure instead of a crash.
+void fatalMessagesExit(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    std::fprintf(stderr, "vantrel: %s\n", qPrintable(message));
+    if (type == QtFatalMsg)
+        std::_Exit(1);
+}
+
 int &programNameOnly(const char *programName)
 {
+    qInstallMessageHandler(fatalMessagesExit);
     static QByteArray name;
     name = programName && *programName ? QByteArray(programName) : QByteArray("vantrel");
     s_argv[0] = name.data();
@@ -50,7 +63,8 @@ QString messageOf(std::exception_ptr error)
 
 } // namespace
 
-Application::Application(const char *programName) : QApplication(programNameOnly(programName), s_argv)
+Application::Application(const char *programName)
+    : QApplication(programNameOnly(programName), s_argv)
 {
     setStyle(new PlatformStyle);
     installFontSubstitutes();

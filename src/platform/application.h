@@ -27,8 +27,7 @@ public:
     // Constructs a window from its class, stores it in the program's
     // reference before its creation handler runs, and makes the first window
     // created this way the main window.
-    template <typename Form>
-    void createForm(Form *&reference)
+    template <typename Form> void createForm(Form *&reference)
     {
         reference = new Form;
         adoptForm(reference);
@@ -71,8 +70,7 @@ private:
 };
 
 // Runs one event handler, routing an escaping exception to the application.
-template <typename Handler>
-void guardHandler(Handler &&handler)
+template <typename Handler> void guardHandler(Handler &&handler)
 {
     try {
         handler();

@@ -18,8 +18,7 @@ inline int checkedSub(int minuend, int subtrahend)
 }
 
 // Stores a value into a narrower integer, raising when it does not fit.
-template <std::integral Narrow>
-Narrow rangeChecked(int value)
+template <std::integral Narrow> Narrow rangeChecked(int value)
 {
     if (value < std::numeric_limits<Narrow>::min() || value > std::numeric_limits<Narrow>::max())
         throw RangeCheckError();
@@ -28,8 +27,7 @@ Narrow rangeChecked(int value)
 
 // Checked class conversion: the object must be a Target (or derived from it).
 // A null reference cannot be used as one either, so it fails the same way.
-template <typename Target>
-Target *checkedCast(QObject *object)
+template <typename Target> Target *checkedCast(QObject *object)
 {
     auto *target = qobject_cast<Target *>(object);
     if (!target)

@@ -15,9 +15,12 @@ struct NamedColor
 };
 
 constexpr std::array namedColors{
-    NamedColor{"clBlack", clBlack},         NamedColor{"clWhite", clWhite},
-    NamedColor{"clRed", clRed},             NamedColor{"clLime", clLime},
-    NamedColor{"clBlue", clBlue},           NamedColor{"clBtnFace", clBtnFace},
+    NamedColor{"clBlack", clBlack},
+    NamedColor{"clWhite", clWhite},
+    NamedColor{"clRed", clRed},
+    NamedColor{"clLime", clLime},
+    NamedColor{"clBlue", clBlue},
+    NamedColor{"clBtnFace", clBtnFace},
     NamedColor{"clWindowText", clWindowText},
 };
 
@@ -81,8 +84,8 @@ void setFontColor(QWidget *control, TColor color)
     // button's in ButtonText; a caption colour is both.
     const QColor wanted = toQColor(color);
     const QPalette &current = control->palette();
-    if (current.color(QPalette::WindowText) == wanted
-        && current.color(QPalette::ButtonText) == wanted)
+    if (current.color(QPalette::WindowText) == wanted &&
+        current.color(QPalette::ButtonText) == wanted)
         return;
     QPalette palette = current;
     palette.setColor(QPalette::WindowText, wanted);

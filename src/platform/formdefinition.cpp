@@ -26,8 +26,7 @@ class EventBinding : public QObject
 public:
     EventBinding(QObject *control, QWidget *form, const QMetaMethod &handler)
         : QObject(control), m_control(control), m_form(form), m_handler(handler)
-    {
-    }
+    {}
 
 public Q_SLOTS:
     void fire()
@@ -59,7 +58,8 @@ QMetaMethod handlerNamed(const QWidget *form, const QString &name)
     const QByteArray signature = name.toLatin1() + "(QObject*)";
     const int index = form->metaObject()->indexOfMethod(signature.constData());
     if (index < 0) {
-        qWarning("Form %s has no handler %s", qPrintable(form->objectName()), signature.constData());
+        qWarning("Form %s has no handler %s", qPrintable(form->objectName()),
+                 signature.constData());
         return {};
     }
     return form->metaObject()->method(index);

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 #include <QStyleFactory>
-#include <qdrawutil.h>
 #include <QStyleOptionSlider>
+#include <qdrawutil.h>
 
 namespace {
 constexpr int SliderThumbLength = 20;

@@ -1,0 +1,216 @@
+#include "testmain.h"
+
+#include "formfixture.h"
+
+// What the window shows for given slider positions, read back from the screen.
+class TestPainting : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { showNewForm(); }
+    void cleanupTestCase();
+
+    void mix_data();
+    void mix();
+    void slitStripe_data();
+    void slitStripe();
+    void slitViewIsBlackWithWhiteTexts();
+    void slitOffRestoresTheMix();
+    void focusRestsOnSlitAfterEveryPaint();
+    void settlesAfterOneChange_data();
+    void settlesAfterOneChange();
+    void hoverOverExitDoesNotLoop();
+};
+
+namespace {
+
+void setMix(int red, int green, int blue)
+{
+    Form1->RBar->setValue(255 - red);
+    Form1->GBar->setValue(255 - green);
+    Form1->BBar->setValue(255 - blue);
+}
+
+// True when some pixel of the control's area on screen has this colour.
+bool showsColour(const QImage &screen, const QWidget *control, QRgb colour)
+{
+    const QRect area = control->geometry();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (rgbAt(screen, x, y) == (colour & 0xFFFFFF))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void TestPainting::cleanupTestCase()
+{
+    delete Form1;
+    Form1 = nullptr;
+}
+
+void TestPainting::mix_data()
+{
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::addColumn<bool>("whiteTexts");
+    QTest::newRow("black at start") << 0 << 0 << 0 << true;
+    QTest::newRow("white") << 255 << 255 << 255 << false;
+    QTest::newRow("sum 299") << 255 << 44 << 0 << true;
+    QTest::newRow("sum 300") << 255 << 45 << 0 << false;
+    QTest::newRow("grey 100") << 100 << 100 << 100 << false;
+    QTest::newRow("pure red") << 255 << 0 << 0 << true;
+    QTest::newRow("odd values stay exact") << 1 << 2 << 3 << true;
+    QTest::newRow("blue and green") << 0 << 200 << 131 << false;
+}
+
+void TestPainting::mix()
+{
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QFETCH(bool, whiteTexts);
+    setMix(red, green, blue);
+    paintsUntilIdle(Form1);
+    const QImage screen = screenImage(Form1);
+    const QRgb mix = qRgb(red, green, blue);
+    for (const QPoint &point : {QPoint(0, 0), QPoint(960, 540), QPoint(1919, 1079)})
+        QCOMPARE(rgbAt(screen, point.x(), point.y()), mix & 0xFFFFFF);
+    // The opaque controls sit on the mix too.
+    QCOMPARE(rgbAt(screen, Form1->Label2->x(), Form1->Label2->y()), mix & 0xFFFFFF);
+    QCOMPARE(rgbAt(screen, Form1->SlitBox->geometry().right(), Form1->SlitBox->y()),
+             mix & 0xFFFFFF);
+    const QRgb text = whiteTexts ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    for (QWidget *control : std::initializer_list<QWidget *>{Form1->RLabel, Form1->SlitLabel,
+                                                             Form1->SlitBox, Form1->ExitBtn}) {
+        QVERIFY2(showsColour(screen, control, text), qPrintable(control->objectName()));
+        QCOMPARE(control->palette().color(QPalette::WindowText).rgb(), text);
+    }
+    // The captions keep their own colours.
+    QVERIFY(showsColour(screen, Form1->Label1, qRgb(255, 0, 0)));
+    QVERIFY(showsColour(screen, Form1->Label2, qRgb(0, 255, 0)));
+    QVERIFY(showsColour(screen, Form1->Label3, qRgb(0, 0, 255)));
+}
+
+void TestPainting::slitStripe_data()
+{
+    QTest::addColumn<int>("slitWidth");
+    QTest::addColumn<int>("first"); // first stripe column, or -1 for none
+    QTest::addColumn<int>("end");   // one past the last
+    QTest::newRow("50") << 50 << 487 << 537;
+    QTest::newRow("7 loses a pixel") << 7 << 509 << 515;
+    QTest::newRow("2") << 2 << 511 << 513;
+    QTest::newRow("1 draws nothing") << 1 << -1 << -1;
+    QTest::newRow("0 draws nothing") << 0 << -1 << -1;
+}
+
+void TestPainting::slitStripe()
+{
+    QFETCH(int, slitWidth);
+    QFETCH(int, first);
+    QFETCH(int, end);
+    showNewForm(QSize(1024, 768));
+    setMix(255, 128, 7);
+    Form1->SlitBar->setValue(50 - slitWidth);
+    Form1->SlitBox->setChecked(true);
+    paintsUntilIdle(Form1);
+    const QImage screen = screenImage(Form1);
+    for (int y : {0, 100, 767}) {
+        for (int x = 0; x < 1024; ++x) {
+            const bool inStripe = x >= first && x < end;
+            const QRgb expected = inStripe ? qRgb(255, 128, 7) : qRgb(0, 0, 0);
+            QVERIFY2(rgbAt(screen, x, y) == (expected & 0xFFFFFF),
+                     qPrintable(QStringLiteral("column %1 row %2").arg(x).arg(y)));
+        }
+    }
+}
+
+void TestPainting::slitViewIsBlackWithWhiteTexts()
+{
+    setMix(255, 255, 255);
+    Form1->SlitBar->setValue(0);
+    // A repaint still pending would walk the focus away between press and
+    // release, and a check box drops a press when it loses the focus.
+    paintsUntilIdle(Form1);
+    QTest::mouseClick(Form1->SlitBox, Qt::LeftButton);
+    QVERIFY(Form1->SlitBox->isChecked());
+    paintsUntilIdle(Form1);
+    const QImage screen = screenImage(Form1);
+    QCOMPARE(rgbAt(screen, 10, 10), 0u);
+    QCOMPARE(rgbAt(screen, 960, 10), 0xFFFFFFu);
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{Form1->RLabel, Form1->SlitBox, Form1->ExitBtn})
+        QVERIFY(showsColour(screen, control, qRgb(255, 255, 255)));
+    QCOMPARE(Form1->RLabel->text(), u"255");
+}
+
+void TestPainting::slitOffRestoresTheMix()
+{
+    setMix(200, 200, 200);
+    Form1->SlitBox->setChecked(true);
+    paintsUntilIdle(Form1);
+    QTest::keyClick(Form1->SlitBox, Qt::Key_Space);
+    QVERIFY(!Form1->SlitBox->isChecked());
+    paintsUntilIdle(Form1);
+    const QImage screen = screenImage(Form1);
+    QCOMPARE(rgbAt(screen, 960, 10), qRgb(200, 200, 200) & 0xFFFFFF);
+    QVERIFY(showsColour(screen, Form1->RLabel, qRgb(0, 0, 0)));
+}
+
+void TestPainting::focusRestsOnSlitAfterEveryPaint()
+{
+    Form1->GBar->setFocus();
+    QCOMPARE(QApplication::focusWidget(), Form1->GBar);
+    Form1->update();
+    QVERIFY(paintsUntilIdle(Form1) >= 1);
+    QCOMPARE(QApplication::focusWidget(), Form1->SlitBox);
+}
+
+void TestPainting::settlesAfterOneChange_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("arrow key on a slider") << 0;
+    QTest::newRow("slit toggled") << 1;
+    QTest::newRow("mix set directly") << 2;
+    QTest::newRow("plain repaint") << 3;
+}
+
+void TestPainting::settlesAfterOneChange()
+{
+    QFETCH(int, change);
+    paintsUntilIdle(Form1);
+    switch (change) {
+    case 0:
+        QTest::keyClick(Form1->BBar, Qt::Key_Up);
+        break;
+    case 1:
+        QTest::keyClick(Form1->SlitBox, Qt::Key_Space);
+        break;
+    case 2:
+        Form1->RBar->setValue(10);
+        break;
+    default:
+        Form1->update();
+    }
+    const int paints = paintsUntilIdle(Form1);
+    QVERIFY2(paints >= 1 && paints <= 3, qPrintable(QString::number(paints)));
+    // And then it stays idle.
+    QCOMPARE(paintsUntilIdle(Form1, 400), 0);
+    QCOMPARE(QApplication::focusWidget(), Form1->SlitBox);
+}
+
+void TestPainting::hoverOverExitDoesNotLoop()
+{
+    paintsUntilIdle(Form1);
+    QTest::mouseMove(Form1->ExitBtn);
+    QVERIFY(paintsUntilIdle(Form1) <= 3);
+    QCOMPARE(paintsUntilIdle(Form1, 400), 0);
+}
+
+VANTREL_TEST_MAIN(TestPainting)
+#include "tst_painting.moc"

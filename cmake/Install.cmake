@@ -1,0 +1,18 @@
+# What `cmake --install` puts under the prefix: the program, its desktop entry,
+# its AppStream metainfo and its icon in the hicolor theme, all named by the
+# application id.
+include(GNUInstallDirs)
+
+set(VANTREL_APP_ID org.vantrel.Vantrel)
+
+install(TARGETS vantrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VANTREL_APP_ID}.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VANTREL_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/res/vantrel.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps
+    RENAME ${VANTREL_APP_ID}.png)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VANTREL_APP_ID}.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})

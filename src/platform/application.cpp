@@ -158,6 +158,10 @@ void Application::showPendingErrors()
         m_boxOpen = false;
         m_pending.removeFirst();
         m_lastShown = text;
+        // Without a window manager nobody hands the activation back, and the
+        // keyboard would stay dead until the user clicks the window.
+        if (m_mainForm && m_mainForm->isVisible())
+            m_mainForm->activateWindow();
         // The failed paint may have left the screen stale.
         const QWidgetList windows = topLevelWidgets();
         for (QWidget *window : windows) {

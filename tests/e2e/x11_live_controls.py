@@ -1,7 +1,6 @@
 """The live controls on a real X server, driven by real input through the X
 test extension: drags, channel clicks, keys and the "Slit" switch."""
 
-import argparse
 import sys
 import time
 import unittest
@@ -9,7 +8,7 @@ import unittest
 from Xlib import X, XK
 from Xlib.ext import xtest
 
-from xsession import Program, XServer, wait_until
+from xsession import Program, XServer, run_tests, wait_until
 
 ARGS = None
 
@@ -154,8 +153,4 @@ class LiveControls(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--probe", required=True)
-    ARGS, rest = parser.parse_known_args()
-    unittest.main(argv=[sys.argv[0], "-v", *rest])
+    run_tests(sys.modules[__name__])

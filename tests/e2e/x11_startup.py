@@ -2,12 +2,11 @@
 turns black with the controls drawn, the read-outs show "0", and a click on
 Exit ends the program with exit code 0."""
 
-import argparse
 import sys
 import time
 import unittest
 
-from xsession import Program, XServer, wait_until
+from xsession import Program, XServer, run_tests, wait_until
 
 ARGS = None
 
@@ -85,8 +84,4 @@ class Startup(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--probe", required=True)
-    ARGS, rest = parser.parse_known_args()
-    unittest.main(argv=[sys.argv[0], "-v", *rest])
+    run_tests(sys.modules[__name__])

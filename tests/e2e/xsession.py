@@ -224,3 +224,16 @@ class Program:
 
     def __exit__(self, *exc):
         self.stop()
+
+
+def run_tests(module):
+    """Runs a test module's unittest cases; its ARGS get --program (the
+    shipped build) and --probe (the probe build) from the command line."""
+    import argparse
+    import sys
+    import unittest
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--probe", required=True)
+    module.ARGS, rest = parser.parse_known_args()
+    unittest.main(module=module, argv=[sys.argv[0], "-v", *rest])

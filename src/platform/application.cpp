@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/accessibletrackbar.h"
 #include "platform/fonts.h"
 #include "platform/formdefinition.h"
 #include "platform/style.h"
@@ -67,6 +68,7 @@ Application::Application(const char *programName)
     : QApplication(programNameOnly(programName), s_argv)
 {
     setStyle(new PlatformStyle);
+    QAccessible::installFactory(&AccessibleTrackBar::create);
     installFontSubstitutes();
 }
 

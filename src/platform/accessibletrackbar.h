@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class TTrackBar;
+
+// What assistive technology sees of a slider: its name and the value its
+// read-out shows, Max - Position, so that "Red" at position 55 is announced
+// as 200 and moving the thumb up raises the value. Setting a value moves the
+// thumb to the matching position.
+class AccessibleTrackBar : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit AccessibleTrackBar(TTrackBar *trackBar);
+
+    // Accessibility factory: an interface for TTrackBar objects, nullptr for
+    // everything else. Install it with QAccessible::installFactory().
+    static QAccessibleInterface *create(const QString &className, QObject *object);
+
+    void *interface_cast(QAccessible::InterfaceType type) override;
+    QString text(QAccessible::Text t) const override;
+
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant &value) override;
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override;
+
+private:
+    TTrackBar *trackBar() const;
+};

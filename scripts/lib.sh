@@ -10,6 +10,9 @@ TEST_PACKAGES=(xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick pyth
     desktop-file-utils appstream binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
     qt6-wayland weston)
 
+# What scripts/bench needs beyond the build.
+BENCH_PACKAGES=(libbenchmark-dev xvfb openbox python3 python3-xlib)
+
 # Installs the named packages that are not installed yet.
 ensure_packages() {
     local missing=()

@@ -1,0 +1,109 @@
+"""Prints the benchmark table from the paint benchmark's JSON output and the
+JSON lines of xbench.py.
+
+    /usr/bin/python3 bench/table.py PAINT_JSON X_JSONL [PAINT_COMMAND]"""
+
+import json
+import re
+import statistics
+import sys
+
+# figure: (title, which statistic the goal is about, test, goal as written)
+GOALS = {
+    "startup": ("start-up to correct pixels", "median", lambda v: v <= 100, "median <= 100 ms"),
+    "latency_space": ("key to pixel: Space on Slit", "median", lambda v: v <= 3,
+                      "median <= 3 ms"),
+    "latency_arrow": ("key to pixel: Tab, Up/Down on slider", "median", lambda v: v <= 3,
+                      "median <= 3 ms"),
+    "drag_ms": ("drag of 2000 motions: until final value", None, None, "-"),
+    "drag_changes": ("drag: change handler calls per motion", None, None,
+                     "final value shown"),
+    "drag_paints": ("drag: paints per motion", "max", lambda v: v <= 1.2, "<= 1.2"),
+    "paints_arrow": ("paints after one arrow key", "max", lambda v: v <= 2, "<= 2"),
+    "paints_click": ("paints after one click in a channel", "max", lambda v: v <= 2, "<= 2"),
+    "paints_slit": ("paints after one Slit toggle", "max", lambda v: v <= 2, "<= 2"),
+    "peak_rss": ("peak RSS, start to Exit with a drag", "max", lambda v: v <= 30, "<= 30 MB"),
+    "idle_paints": ("idle 5 s: paints", "max", lambda v: v == 0, "0"),
+    "idle_cpu": ("idle 5 s: CPU", "max", lambda v: round(v, 1) == 0.0, "0.0 %"),
+}
+
+
+def paint_rows(path, command):
+    """Rows for the paint cost: each full paint against the fill of the same
+    size, both per repetition."""
+    with open(path) as f:
+        report = json.load(f)
+    times = {}
+    for bench in report["benchmarks"]:
+        if bench.get("run_type") != "iteration" or bench.get("error_occurred"):
+            continue
+        name = bench.get("run_name", bench["name"])
+        times.setdefault(name, []).append(bench["real_time"])
+    rows = []
+    for name, values in times.items():
+        size = re.search(r"(\d+)/(\d+)$", name)
+        if not size or name.startswith("fillFloor"):
+            continue
+        floor = statistics.median(times.get(f"fillFloor/{size[1]}/{size[2]}", [float("nan")]))
+        kind = name.split("/")[0 if name.count("/") == 2 else 1]
+        ratios = [v / floor for v in values]
+        rows.append({
+            "title": f"paint {kind} {size[1]}x{size[2]} / fill floor "
+                     f"({statistics.median(values):.0f} / {floor:.0f} us)",
+            "wm": "offscreen", "unit": "x", "min": min(ratios),
+            "median": statistics.median(ratios), "max": max(ratios), "goal": "median <= 1.5",
+            "met": statistics.median(ratios) <= 1.5,
+            "command": f"{command} --benchmark_filter='^({re.escape(name)}|fillFloor/{size[1]}/"
+                       f"{size[2]})$'"})
+    return rows
+
+
+def x_rows(path):
+    rows = []
+    with open(path) as f:
+        for line in f:
+            if not line.strip():
+                continue
+            record = json.loads(line)
+            title, statistic, test, goal = GOALS[record["figure"]]
+            met = None if test is None else test(record[statistic])
+            if record["figure"] == "drag_changes":
+                met = True  # the figure exists only once the final value was shown
+            rows.append({"title": title, "wm": record["wm"], "unit": record["unit"],
+                         "min": record["min"], "median": record["median"],
+                         "max": record["max"], "goal": goal, "met": met,
+                         "command": record["command"]})
+    return rows
+
+
+def number(value):
+    if isinstance(value, int) or float(value).is_integer():
+        return f"{value:.0f}"
+    return f"{value:.3f}" if abs(value) < 10 else f"{value:.1f}"
+
+
+def main():
+    paint_command = sys.argv[3] if len(sys.argv) > 3 else "vantrel_bench_paint"
+    rows = x_rows(sys.argv[2]) + paint_rows(sys.argv[1], paint_command)
+    header = ["#", "figure", "WM", "min", "median", "max", "unit", "goal", "met"]
+    table = [[str(i + 1), r["title"], r["wm"], number(r["min"]), number(r["median"]),
+              number(r["max"]), r["unit"], r["goal"],
+              "-" if r["met"] is None else ("yes" if r["met"] else "NO")]
+             for i, r in enumerate(rows)]
+    widths = [max(len(row[c]) for row in [header, *table]) for c in range(len(header))]
+    numeric = {0, 3, 4, 5}
+
+    def line(cells):
+        return " | ".join(cell.rjust(w) if c in numeric else cell.ljust(w)
+                          for c, (cell, w) in enumerate(zip(cells, widths)))
+    print(line(header))
+    print("-+-".join("-" * w for w in widths))
+    for row in table:
+        print(line(row))
+    print("\nCommands (run from the source directory):")
+    for i, r in enumerate(rows):
+        print(f"[{i + 1}] {r['command']}")
+
+
+if __name__ == "__main__":
+    main()

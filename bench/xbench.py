@@ -1,0 +1,336 @@
+"""Benchmarks of the running program on a private X server: start-up to the
+right pixels, key-to-pixel latency, a fast drag, paints per change, peak
+memory and idle load. Input goes through the X test extension; what the
+screen shows is read back from the server.
+
+    /usr/bin/python3 bench/xbench.py --program build-bench/src/vantrel \\
+        --probe build-bench/tests/e2e/vantrel-probe [--figure NAME] [--wm none|openbox] [--runs N]
+
+Prints one JSON object per line and figure: its name, the window manager, the
+samples, their unit and the command that reproduces it. scripts/bench turns
+these into the table."""
+
+import argparse
+import json
+import os
+import shlex
+import statistics
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
+
+from Xlib import X, XK  # noqa: E402
+from Xlib.ext import xtest  # noqa: E402
+
+from xsession import Program, TestFailure, XServer, wait_until  # noqa: E402
+
+BLACK = (0, 0, 0)
+WHITE = (255, 255, 255)
+
+# Where the window's controls sit on a 1920x1080 screen (designed at 819x519,
+# anchored to the bottom right, Exit to the top right).
+RBAR_X = 1672
+RBAR_THUMB_AT_MAX = 1026  # the thumb's centre at position 255 (read-out 0)
+RBAR_TOP = 819
+RBAR_CHANNEL = 950  # above the thumb at position 255: one page up
+SLITBOX = (1853, 804)
+EXIT = (1920 - 102 + 36, 24 + 16)
+WATCH = (100, 540)  # away from every control: shows the mix, or black in slit view
+
+DRAG_EVENTS = 2000
+IDLE_SECONDS = 5.0
+
+
+# ----------------------------------------------------------------- X input
+
+class Input:
+    def __init__(self, server):
+        self.display = server.display
+
+    def key(self, name, press):
+        code = self.display.keysym_to_keycode(XK.string_to_keysym(name))
+        xtest.fake_input(self.display, X.KeyPress if press else X.KeyRelease, code)
+
+    def tap(self, *names):
+        for name in names:
+            self.key(name, True)
+            self.key(name, False)
+        self.display.sync()
+
+    def move(self, x, y):
+        xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
+
+    def button(self, press):
+        xtest.fake_input(self.display, X.ButtonPress if press else X.ButtonRelease, 1)
+
+    def click(self, x, y):
+        self.move(x, y)
+        self.button(True)
+        self.button(False)
+        self.display.sync()
+
+
+# --------------------------------------------------------------- the screen
+
+def shows_window(server):
+    """The black window with its controls: black in the corner and the middle,
+    a white "0" under the red slider and the red "Red" caption above it."""
+    w, h = server.width, server.height
+    corner = server.pixels(0, 0, 4, 4)
+    if any(corner.at(x, y) != BLACK for x in range(4) for y in range(4)):
+        return False
+    if server.pixel(w // 2, h // 2) != BLACK:
+        return False
+    readout = server.pixels(w - 262, h - 45, 14, 25)
+    if readout.count(WHITE, w - 262, h - 45, w - 248, h - 20) < 10:
+        return False
+    caption = server.pixels(w - 270, h - 287, 40, 23)
+    return caption.count((255, 0, 0), w - 270, h - 287, w - 230, h - 264) >= 10
+
+
+def wait_pixel(server, position, predicate, timeout=5.0):
+    """Polls one pixel until predicate(colour) holds; returns the time it did."""
+    deadline = time.perf_counter() + timeout
+    while True:
+        colour = server.pixel(*position)
+        now = time.perf_counter()
+        if predicate(colour):
+            return now
+        if now > deadline:
+            raise TestFailure(f"pixel {position} stayed {colour} for {timeout}s")
+        time.sleep(0.0002)
+
+
+def process_cpu_ns(pid):
+    """CPU time of every thread of the process, in nanoseconds."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as stat:
+                total += int(stat.read().split()[0])
+        except FileNotFoundError:
+            pass
+    return total
+
+
+def exit_and_peak_rss_kb(server, program, inputs):
+    """Clicks Exit, waits for the program to end and returns its peak RSS."""
+    inputs.click(*EXIT)
+    deadline = time.monotonic() + 10
+    while True:
+        pid, status, usage = os.wait4(program.process.pid, os.WNOHANG)
+        if pid:
+            program.process.returncode = os.waitstatus_to_exitcode(status)
+            if program.process.returncode != 0:
+                raise TestFailure(f"exit code {program.process.returncode}")
+            return usage.ru_maxrss
+        if time.monotonic() > deadline:
+            raise TestFailure("the program did not end after Exit")
+        time.sleep(0.005)
+
+
+def drag_positions():
+    """DRAG_EVENTS pointer positions up and down the red slider, one pixel
+    apart so that each one moves it, ending at the top (position 0)."""
+    positions, y, step = [], RBAR_THUMB_AT_MAX - 6, -1
+    for _ in range(DRAG_EVENTS - 1):
+        positions.append(y)
+        y += step
+        if y <= RBAR_TOP + 30 or y >= RBAR_THUMB_AT_MAX - 6:
+            step = -step
+    positions.append(RBAR_TOP)
+    return positions
+
+
+def start(server, binary):
+    started = time.perf_counter()
+    program = Program(server, binary)
+    try:
+        wait_until(lambda: shows_window(server), 20, interval=0.0005, what="the window")
+    except Exception:
+        program.stop()
+        raise
+    return program, time.perf_counter() - started
+
+
+# ----------------------------------------------------------------- figures
+
+def figure_startup(args, server, samples):
+    """Start-up: from exec until the screen shows the window."""
+    program, elapsed = start(server, args.program)
+    with program:
+        samples["startup"].append(elapsed * 1000)
+        exit_and_peak_rss_kb(server, program, Input(server))
+
+
+def figure_latency(args, server, samples):
+    """Key to pixel: Space on "Slit" switches the slit view (the watched pixel
+    goes from the mix to black and back); Tab to the red slider and Up or Down
+    moves it (the pixel changes its red)."""
+    program, _ = start(server, args.program)
+    with program:
+        inputs = Input(server)
+        inputs.click(RBAR_X, RBAR_CHANNEL)  # a mix that is not black
+        wait_pixel(server, WATCH, lambda c: c != BLACK)
+        before = server.pixel(*WATCH)
+        time.sleep(0.2)
+        for i in range(args.keys):
+            sent = time.perf_counter()
+            inputs.tap("space")
+            target = BLACK if i % 2 == 0 else before
+            samples["latency_space"].append(
+                (wait_pixel(server, WATCH, lambda c, t=target: c == t) - sent) * 1000)
+            time.sleep(0.1)
+        if args.keys % 2:
+            inputs.tap("space")
+            wait_pixel(server, WATCH, lambda c: c == before)
+            time.sleep(0.1)
+        for i in range(args.keys):
+            inputs.tap("Tab")
+            time.sleep(0.05)
+            current = server.pixel(*WATCH)
+            sent = time.perf_counter()
+            inputs.tap("Up" if i % 2 == 0 else "Down")
+            samples["latency_arrow"].append(
+                (wait_pixel(server, WATCH, lambda c, o=current: c != o) - sent) * 1000)
+            time.sleep(0.1)
+        exit_and_peak_rss_kb(server, program, inputs)
+
+
+def drag(server, inputs, program=None):
+    """Drags the red slider through DRAG_EVENTS motion events; returns the
+    time from the first motion until the screen (and the probe's read-out)
+    show the final position."""
+    inputs.move(RBAR_X, RBAR_THUMB_AT_MAX)
+    inputs.button(True)
+    server.display.sync()
+    time.sleep(0.05)
+    before = server.pixel(*WATCH)
+    final = (255, before[1], before[2])
+    sent = time.perf_counter()
+    for y in drag_positions():
+        inputs.move(RBAR_X, y)
+    server.display.flush()
+
+    def done():
+        if server.pixel(*WATCH) != final:
+            return False
+        return program is None or (program.state() or {}).get("rl") == "255"
+    wait_until(done, 120, interval=0.0005, what="the final drag position")
+    elapsed = time.perf_counter() - sent
+    inputs.button(False)
+    server.display.sync()
+    return elapsed
+
+
+def figure_memory(args, server, samples):
+    """Peak RSS from start to Exit, with a drag in between."""
+    program, _ = start(server, args.program)
+    with program:
+        inputs = Input(server)
+        time.sleep(0.2)
+        drag(server, inputs)
+        time.sleep(0.2)
+        samples["peak_rss"].append(exit_and_peak_rss_kb(server, program, inputs) / 1024)
+
+
+def count(program, kind, since):
+    return sum(1 for line in program.snapshot()[since:] if line.startswith(kind + " "))
+
+
+def figure_probe(args, server, samples):
+    """With the probe build: paints per change, the drag's throughput and the
+    idle load."""
+    program, _ = start(server, args.probe)
+    with program:
+        inputs = Input(server)
+        program.wait_idle(quiet=0.3)
+
+        def paints_after(action):
+            mark = len(program.snapshot())
+            action()
+            program.wait_idle(quiet=0.3)
+            return count(program, "paint", mark)
+
+        mark = len(program.snapshot())
+        samples["drag_ms"].append(drag(server, inputs, program) * 1000)
+        program.wait_idle(quiet=0.3)
+        changes = count(program, "change", mark)
+        samples["drag_changes"].append(changes / DRAG_EVENTS)
+        samples["drag_paints"].append(count(program, "paint", mark) / DRAG_EVENTS)
+
+        inputs.tap("Tab")
+        program.wait_idle(quiet=0.3)
+        samples["paints_arrow"].append(paints_after(lambda: inputs.tap("Up")))
+        samples["paints_click"].append(paints_after(lambda: inputs.click(RBAR_X, RBAR_CHANNEL)))
+        samples["paints_slit"].append(paints_after(lambda: inputs.click(*SLITBOX)))
+        paints_after(lambda: inputs.click(*SLITBOX))
+
+
+        # Idle: nothing may happen once the last input has been dealt with.
+        inputs.move(WATCH[0], WATCH[1])
+        server.display.sync()
+        program.wait_idle(quiet=0.3)
+        mark = len(program.snapshot())
+        cpu = process_cpu_ns(program.process.pid)
+        time.sleep(IDLE_SECONDS)
+        samples["idle_paints"].append(count(program, "paint", mark))
+        samples["idle_cpu"].append(
+            (process_cpu_ns(program.process.pid) - cpu) / 1e9 / IDLE_SECONDS * 100)
+        exit_and_peak_rss_kb(server, program, inputs)
+
+
+FIGURES = {
+    "startup": (figure_startup, {"startup": "ms"}),
+    "latency": (figure_latency, {"latency_space": "ms", "latency_arrow": "ms"}),
+    "memory": (figure_memory, {"peak_rss": "MB"}),
+    "probe": (figure_probe, {"paints_arrow": "paints", "paints_click": "paints",
+                             "paints_slit": "paints", "drag_ms": "ms",
+                             "drag_changes": "changes/event", "drag_paints": "paints/event",
+                             "idle_paints": "paints", "idle_cpu": "% CPU"}),
+}
+DEFAULT_RUNS = {"startup": 15, "latency": 3, "memory": 3, "probe": 3}
+
+
+def command_line(args, figure, wm, runs):
+    here = os.path.relpath(__file__)
+    parts = ["/usr/bin/python3", here, "--program", os.path.relpath(args.program),
+             "--probe", os.path.relpath(args.probe), "--figure", figure, "--wm", wm,
+             "--runs", str(runs)]
+    if figure == "latency":
+        parts += ["--keys", str(args.keys)]
+    return shlex.join(parts)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--probe", required=True)
+    parser.add_argument("--figure", choices=[*FIGURES, "all"], default="all")
+    parser.add_argument("--wm", choices=["none", "openbox", "both"], default="both")
+    parser.add_argument("--runs", type=int, help="runs per figure (default: per figure)")
+    parser.add_argument("--keys", type=int, default=20, help="key presses per latency run")
+    args = parser.parse_args()
+
+    figures = list(FIGURES) if args.figure == "all" else [args.figure]
+    managers = ["none", "openbox"] if args.wm == "both" else [args.wm]
+    for wm in managers:
+        for figure in figures:
+            run, units = FIGURES[figure]
+            runs = args.runs or DEFAULT_RUNS[figure]
+            samples = {name: [] for name in units}
+            for _ in range(runs):
+                with XServer(window_manager=(wm == "openbox")) as server:
+                    run(args, server, samples)
+            for name, unit in units.items():
+                values = samples[name]
+                print(json.dumps({
+                    "figure": name, "wm": wm, "unit": unit, "samples": values,
+                    "min": min(values), "median": statistics.median(values), "max": max(values),
+                    "command": command_line(args, figure, wm, runs)}), flush=True)
+
+
+if __name__ == "__main__":
+    main()

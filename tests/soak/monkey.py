@@ -1,0 +1,687 @@
+"""Monkey soak: a seeded random stream of real input on a private X server.
+
+The program (its probe build) runs maximised under openbox on a private Xvfb.
+Input goes through the X test extension as from a real keyboard and mouse:
+slider drags at any speed, clicks in the channels and on the thumbs, held
+clicks that auto-repeat, the mouse wheel, arrow/page/Home/End/Tab/Space keys,
+clicks on "Slit" and on the bare window, the pointer leaving the window for
+another client's window and coming back, that window taking the activation
+and giving it back, and the screen changing size. The Exit button is never
+touched until the end.
+
+After every burst the monkey waits (bounded) for the program to go idle, asks
+the probe for its current state and checks it against the screen read back from
+the X server: each read-out shows the value its slider's position gives, the
+screen shows the mix (or black with the stripe at the exact columns), texts are
+in the contrast colour, the window fills the screen, no other window (an error
+box) has appeared, nothing unexpected went to stderr, the process is alive and
+the nesting of change handlers and the memory stay bounded. At the end it
+clicks Exit and expects exit code 0 within a second.
+
+A failure prints the seed and the last events; the same --seed and --events
+replay the same stream of input.
+
+    /usr/bin/python3 tests/soak/monkey.py --probe build/tests/e2e/vantrel-probe \\
+        [--events N] [--seed S]
+"""
+
+import argparse
+import collections
+import os
+import random
+import signal
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+from Xlib import X, XK, Xatom, protocol  # noqa: E402
+from Xlib.ext import xtest  # noqa: E402
+
+from xsession import Program, TestFailure, XServer, wait_until  # noqa: E402
+
+WHITE, BLACK = (255, 255, 255), (0, 0, 0)
+COLOUR_MAX, SLIT_MAX = 255, 50
+BRIGHT_SUM = 300
+
+# Screen sizes the monkey switches between (the server's largest first: Xvfb
+# cannot grow beyond the size it started with).
+SIZES = [(1920, 1080), (1280, 800), (1024, 768), (1600, 900), (1366, 768)]
+
+# Controls, as distances from the window's right and bottom edges (left, top,
+# width, height); Exit as distances from the right edge and the top.
+BARS = {"r": (270, 261, 45, 217), "g": (198, 261, 45, 217), "b": (126, 261, 45, 217),
+        "s": (70, 261, 45, 217)}
+BAR_MAX = {"r": COLOUR_MAX, "g": COLOUR_MAX, "b": COLOUR_MAX, "s": SLIT_MAX}
+READOUTS = {"rl": 262, "gl": 190, "bl": 118, "sl": 62}  # left edge from the right
+SLIT_BOX = (75, 284, 65, 17)
+EXIT_LEFT, EXIT_RIGHT, EXIT_TOP, EXIT_BOTTOM = 102, 29, 24, 57  # x in [W-102, W-29)
+EXIT_MARGIN = 12
+
+KEYS = ["Left", "Right", "Up", "Down", "Prior", "Next", "Home", "End", "Tab", "space",
+        "Return", "Escape", "a", "5", "plus", "minus"]
+
+# Lines on stderr that are not faults: the environment's, not the program's.
+HARMLESS_STDERR = ("XDG_RUNTIME_DIR", "QStandardPaths")
+
+
+class Failure(Exception):
+    pass
+
+
+class ProbedProgram(Program):
+    """The probe build, read incrementally: the monkey looks at each line once."""
+
+    def __init__(self, *args, **kwargs):
+        super().__init__(*args, **kwargs)
+        self.seen = 0
+        self.seen_stderr = 0
+        self.deepest = 0
+        self.last_state = None
+
+    def new_lines(self):
+        with self._lock:
+            lines = self.lines[self.seen:]
+            self.seen = len(self.lines)
+        for line in lines:
+            if line.startswith("change "):
+                self.deepest = max(self.deepest, int(line.split()[1]))
+        return lines
+
+    def new_stderr(self):
+        with self._lock:
+            lines = self.stderr[self.seen_stderr:]
+            self.seen_stderr = len(self.stderr)
+        return lines
+
+    def line_count(self):
+        with self._lock:
+            return len(self.lines)
+
+    def current_state(self, timeout=10):
+        """Asks the probe for the current state (SIGUSR1) and returns it."""
+        before = self.line_count()
+        self.process.send_signal(signal.SIGUSR1)
+
+        def answered():
+            with self._lock:
+                for line in self.lines[before:]:
+                    if line.startswith("state "):
+                        return line
+            return None
+        line = wait_until(answered, timeout, what="the probe's state report")
+        self.last_state = dict(item.split("=", 1) for item in line.split()[1:])
+        return self.last_state
+
+    def settle(self, quiet, timeout):
+        """Waits until the program has printed nothing for `quiet` seconds."""
+        last = [self.line_count(), time.monotonic()]
+
+        def settled():
+            count, now = self.line_count(), time.monotonic()
+            if count != last[0]:
+                last[0], last[1] = count, now
+                return False
+            return now - last[1] >= quiet
+        wait_until(settled, timeout, interval=0.02, what="the program to go idle")
+
+    def status_kb(self, field):
+        with open(f"/proc/{self.process.pid}/status") as status:
+            for line in status:
+                if line.startswith(field + ":"):
+                    return int(line.split()[1])
+        return 0
+
+
+class Monkey:
+    def __init__(self, server, program, seed, log_size=60):
+        self.server, self.program = server, program
+        self.display = server.display
+        self.random = random.Random(seed)
+        self.seed = seed
+        self.width, self.height = server.width, server.height
+        self.events = 0
+        self.checks = 0
+        self.log = collections.deque(maxlen=log_size)
+        self.keycodes = {name: self.display.keysym_to_keycode(XK.string_to_keysym(name))
+                         for name in KEYS + ["Shift_L"]}
+        self.buttons_down = set()
+        self.keys_down = set()
+        self.window = None
+        self.helper = None
+        self.helper_mapped = False
+        self.atoms = {name: self.display.intern_atom(name) for name in
+                      ("_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST", "_NET_WM_NAME", "UTF8_STRING")}
+        self.added_modes = set()
+        self.last_frame = None
+
+    # --- the X side -------------------------------------------------------
+
+    def note(self, text):
+        self.log.append(f"#{self.events} {text}")
+
+    def flush(self):
+        self.display.sync()
+
+    def safe(self, x, y):
+        """A point on the screen, moved off the Exit button if it lies on it."""
+        x = min(max(int(x), 0), self.width - 1)
+        y = min(max(int(y), 0), self.height - 1)
+        if (self.width - EXIT_LEFT - EXIT_MARGIN <= x < self.width - EXIT_RIGHT + EXIT_MARGIN
+                and EXIT_TOP - EXIT_MARGIN <= y < EXIT_BOTTOM + EXIT_MARGIN):
+            y = EXIT_BOTTOM + EXIT_MARGIN + self.random.randrange(0, 200)
+        return x, y
+
+    def move(self, x, y):
+        x, y = self.safe(x, y)
+        xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
+        self.events += 1
+        return x, y
+
+    def button(self, number, down):
+        xtest.fake_input(self.display, X.ButtonPress if down else X.ButtonRelease, number)
+        self.events += 1
+        (self.buttons_down.add if down else self.buttons_down.discard)(number)
+
+    def key(self, name, down):
+        xtest.fake_input(self.display, X.KeyPress if down else X.KeyRelease, self.keycodes[name])
+        self.events += 1
+        (self.keys_down.add if down else self.keys_down.discard)(name)
+
+    def pause(self, longest):
+        """Lets time pass between events, often none at all."""
+        if self.random.random() < 0.5:
+            self.flush()
+            time.sleep(self.random.uniform(0, longest))
+
+    def release_all(self):
+        for number in sorted(self.buttons_down):
+            self.button(number, False)
+        for name in sorted(self.keys_down):
+            self.key(name, False)
+        self.flush()
+
+    def find_window(self):
+        def search():
+            result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Vantrel$"],
+                                    env=self.server.env(), capture_output=True, text=True,
+                                    timeout=10)
+            ids = result.stdout.split()
+            return int(ids[0]) if ids else None
+        self.window = self.display.create_resource_object(
+            "window", wait_until(search, 10, interval=0.1, what="the program's window"))
+
+    def activate(self, window):
+        event = protocol.event.ClientMessage(
+            window=window, client_type=self.atoms["_NET_ACTIVE_WINDOW"],
+            data=(32, [2, X.CurrentTime, 0, 0, 0]))
+        self.server.root.send_event(
+            event, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.events += 1
+
+    def make_helper(self):
+        screen = self.display.screen()
+        self.helper = self.server.root.create_window(
+            0, 0, 220, 160, 0, screen.root_depth, background_pixel=screen.white_pixel,
+            event_mask=X.StructureNotifyMask)
+        self.helper.set_wm_name("monkey's other window")
+        self.helper.set_wm_normal_hints(flags=1 | 4)  # USPosition | PPosition
+        # Closable without the window manager killing the monkey's connection,
+        # and without a title bar to be maximised by a stray double click.
+        self.helper.set_wm_protocols([self.display.intern_atom("WM_DELETE_WINDOW")])
+        motif = self.display.intern_atom("_MOTIF_WM_HINTS")
+        self.helper.change_property(motif, motif, 32, [2, 0, 0, 0, 0])
+
+    def managed_windows(self):
+        value = self.server.root.get_full_property(self.atoms["_NET_CLIENT_LIST"], X.AnyPropertyType)
+        return list(value.value) if value else []
+
+    def window_title(self, window_id):
+        window = self.display.create_resource_object("window", window_id)
+        try:
+            name = window.get_full_property(self.atoms["_NET_WM_NAME"], self.atoms["UTF8_STRING"])
+            if name:
+                return name.value.decode(errors="replace")
+            return window.get_wm_name() or "?"
+        except Exception:
+            return "?"
+
+    def xrandr(self, *args):
+        subprocess.run(["xrandr", *args], env=self.server.env(), capture_output=True,
+                       timeout=30)
+
+    def resize_screen(self, size):
+        width, height = size
+        name = f"{width}x{height}"
+        if size != SIZES[0] and name not in self.added_modes:
+            self.xrandr("--newmode", name, "0", str(width), "0", "0", "0", str(height),
+                        "0", "0", "0")
+            self.xrandr("--addmode", "screen", name)
+            self.added_modes.add(name)
+        self.xrandr("--output", "screen", "--mode", name)
+        geometry = self.server.root.get_geometry()
+        if (geometry.width, geometry.height) != size:
+            raise Failure(f"the server did not take the screen size {name}")
+        self.width, self.height = size
+        self.server.width, self.server.height = size
+        self.events += 1
+
+    # --- where things are -------------------------------------------------
+
+    def bar_rect(self, bar):
+        left, top, width, height = BARS[bar]
+        return self.width - left, self.height - top, width, height
+
+    def thumb_y(self, bar):
+        """Roughly where the thumb of a bar is, from the last state reported."""
+        _, top, _, height = self.bar_rect(bar)
+        state = self.program.last_state or {}
+        position = int(state.get(bar, BAR_MAX[bar]))
+        return top + 12 + (height - 24) * position / BAR_MAX[bar]
+
+    def random_point(self):
+        return self.random.randrange(self.width), self.random.randrange(self.height)
+
+    # --- actions: each sends a few real input events --------------------
+
+    def drag(self):
+        bar = self.random.choice("rgbs")
+        left, top, width, height = self.bar_rect(bar)
+        x = left + width // 2 + self.random.randint(-8, 8)
+        y = self.thumb_y(bar) if self.random.random() < 0.7 else \
+            self.random.randint(top, top + height)
+        steps = self.random.choice([1, 2, 5, 10, 30, 60])
+        speed = self.random.choice([0, 0, 0.002, 0.01, 0.05])
+        self.note(f"drag {bar} from ({x},{int(y)}) steps={steps} speed={speed}")
+        self.move(x, y)
+        self.button(1, True)
+        for _ in range(steps):
+            if self.random.random() < 0.1:  # off the bar, even far away
+                x2, y2 = self.random_point()
+            else:
+                x2 = x + self.random.randint(-30, 30)
+                y2 = self.random.randint(top - 80, top + height + 80)
+            self.move(x2, y2)
+            self.pause(speed)
+        self.button(1, False)
+
+    def click_bar(self):
+        bar = self.random.choice("rgbs")
+        left, top, width, height = self.bar_rect(bar)
+        on_thumb = self.random.random() < 0.3
+        x = left + self.random.randrange(width)
+        y = self.thumb_y(bar) + self.random.randint(-6, 6) if on_thumb else \
+            top + self.random.randrange(height)
+        number = self.random.choice([1, 1, 1, 2, 3])
+        hold = self.random.choice([0, 0, 0, 0.05, 0.3, 0.7])
+        self.note(f"click bar {bar} at ({x},{int(y)}) button {number} hold {hold}")
+        self.move(x, y)
+        self.button(number, True)
+        if hold:
+            self.flush()
+            time.sleep(hold)  # a held click in the channel repeats
+        self.button(number, False)
+
+    def double_click(self):
+        x, y = self.random_point() if self.random.random() < 0.5 else \
+            (self.width - 60, self.height - 276)
+        self.note(f"double click at ({x},{y})")
+        self.move(x, y)
+        for _ in range(2):
+            self.button(1, True)
+            self.button(1, False)
+
+    def wheel(self):
+        if self.random.random() < 0.8:
+            left, top, width, height = self.bar_rect(self.random.choice("rgbs"))
+            x, y = left + self.random.randrange(width), top + self.random.randrange(height)
+        else:
+            x, y = self.random_point()
+        clicks = self.random.randint(1, 12)
+        number = self.random.choice([4, 5, 4, 5, 6, 7])
+        self.note(f"wheel {number} x{clicks} at ({x},{y})")
+        self.move(x, y)
+        for _ in range(clicks):
+            self.button(number, True)
+            self.button(number, False)
+            self.pause(0.01)
+
+    def keys(self):
+        count = self.random.randint(1, 8)
+        for _ in range(count):
+            name = self.random.choice(KEYS)
+            shift = self.random.random() < 0.15
+            hold = self.random.random() < 0.05
+            self.note(f"key {'shift+' if shift else ''}{name}{' held' if hold else ''}")
+            if shift:
+                self.key("Shift_L", True)
+            self.key(name, True)
+            if hold:
+                self.flush()
+                time.sleep(0.6)  # long enough for the server's auto-repeat
+            self.key(name, False)
+            if shift:
+                self.key("Shift_L", False)
+            self.pause(0.01)
+
+    def click_slit(self):
+        left, top, width, height = SLIT_BOX
+        x = self.width - left + self.random.randrange(width)
+        y = self.height - top + self.random.randrange(height)
+        self.note(f"click Slit at ({x},{y})")
+        self.move(x, y)
+        self.button(1, True)
+        self.pause(0.1)
+        self.button(1, False)
+
+    def click_anywhere(self):
+        x, y = self.random_point()
+        number = self.random.choice([1, 2, 3])
+        self.note(f"click button {number} at ({x},{y})")
+        self.move(x, y)
+        self.button(number, True)
+        self.button(number, False)
+
+    def wander(self):
+        count = self.random.randint(1, 20)
+        self.note(f"pointer wanders {count} moves")
+        for _ in range(count):
+            self.move(*self.random_point())
+            self.pause(0.005)
+
+    def leave_and_return(self):
+        """The pointer goes onto another client's window and back."""
+        if not self.helper_mapped:
+            self.helper.map()
+            self.helper_mapped = True
+            self.events += 1
+        self.flush()
+        time.sleep(0.05)
+        geometry = self.helper.get_geometry()
+        origin = self.server.root.translate_coords(self.helper, 0, 0)
+        x, y = origin.x + geometry.width // 2, origin.y + geometry.height // 2
+        self.note(f"pointer onto the other window at ({x},{y}) and back")
+        self.move(x, y)
+        self.pause(0.05)
+        self.move(*self.random_point())
+
+    def lose_activation(self):
+        """Another window takes the activation, then (mostly) gives it back."""
+        if not self.helper_mapped:
+            self.helper.map()
+            self.helper_mapped = True
+            self.events += 1
+        self.flush()
+        time.sleep(0.05)
+        self.note("the other window takes the activation")
+        self.activate(self.helper)
+        if self.random.random() < 0.3:
+            self.keys()  # typed into the other window
+        if self.random.random() < 0.7:
+            self.pause(0.1)
+            self.note("the program's window is activated again")
+            self.activate(self.window)
+
+    def resize(self):
+        size = self.random.choice([s for s in SIZES if s != (self.width, self.height)])
+        self.note(f"screen size {size[0]}x{size[1]}")
+        self.resize_screen(size)
+
+    ACTIONS = [(drag, 20), (click_bar, 20), (wheel, 10), (keys, 15), (click_slit, 8),
+               (click_anywhere, 6), (double_click, 2), (wander, 6), (leave_and_return, 3),
+               (lose_activation, 3)]
+
+    def burst(self, budget, allow_resize):
+        """A run of actions of about `budget` events."""
+        start = self.events
+        functions, weights = zip(*self.ACTIONS)
+        while self.events - start < budget:
+            self.random.choices(functions, weights)[0](self)
+            self.pause(0.02)
+        self.release_all()
+        if allow_resize and self.random.random() < 0.08:
+            self.resize()  # last in a burst: the window must first follow
+        self.restore()
+
+    def restore(self):
+        """Takes the other window away and gives the program the activation,
+        so the whole screen can be checked."""
+        if self.helper_mapped:
+            self.helper.unmap()
+            self.helper_mapped = False
+            self.events += 1
+        self.activate(self.window)
+        self.flush()
+
+    # --- invariants -------------------------------------------------------
+
+    def check(self, depth_limit, rss_limit_kb):
+        program = self.program
+        if not program.alive():
+            raise Failure(f"the program ended with code {program.process.returncode}")
+        program.settle(0.15, 20)
+        wait_until(self.window_fills_screen, 20, interval=0.05,
+                   what="the window to fill the screen")
+        program.settle(0.15, 20)
+        state = program.current_state()
+        program.new_lines()
+        self.checks += 1
+
+        failures = []
+        values = {bar: int(state[bar]) for bar in "rgbs"}
+        mix = tuple(COLOUR_MAX - values[bar] for bar in "rgb")
+        slit_width = SLIT_MAX - values["s"]
+        slit = state["slit"] == "1"
+        for bar, readout in (("r", "rl"), ("g", "gl"), ("b", "bl"), ("s", "sl")):
+            expected = str(BAR_MAX[bar] - values[bar])
+            self.checks += 1
+            if state[readout] != expected:
+                failures.append(f"{readout} shows {state[readout]}, its slider gives {expected}")
+
+        frame = self.server.pixels(0, 0, self.width, self.height)
+        w, h = self.width, self.height
+        background = BLACK if slit else mix
+        stripe = range(w // 2 - slit_width // 2, w // 2 + slit_width // 2) if slit else range(0)
+        for y in (0, h // 5, h // 2, h - 300, h - 1):
+            self.checks += 1
+            for x in range(0, w - 300):
+                expected = mix if (not slit or x in stripe) else BLACK
+                if frame.at(x, y) != expected:
+                    failures.append(f"pixel ({x},{y}) is {frame.at(x, y)}, expected {expected}"
+                                    f" (slit={slit}, width {slit_width})")
+                    break
+        for x, y in ((w - 5, 5), (w - 5, h // 2), (w - 150, 10), (w - 300, h - 10)):
+            self.checks += 1
+            if frame.at(x, y) != background:
+                failures.append(f"pixel ({x},{y}) is {frame.at(x, y)}, expected {background}")
+
+        text = WHITE if slit or sum(mix) < BRIGHT_SUM else BLACK
+        boxes = {readout: (w - left, h - 43, w - left + 40, h - 20)
+                 for readout, left in READOUTS.items()}
+        boxes["Exit"] = (w - 73, 28, w - 30, 52)
+        for name, box in boxes.items():
+            self.checks += 1
+            problem = text_problem(frame, box, background, text)
+            if problem:
+                failures.append(f"{name}: {problem} (background {background}, text {text})")
+        # The check box may carry the style's translucent focus frame, so its
+        # caption is only required to be near the text colour.
+        self.checks += 1
+        problem = caption_problem(frame, (w - 56, h - 285, w - 12, h - 265), background, text)
+        if problem:
+            failures.append(f"Slit: {problem} (background {background}, text {text})")
+
+        self.checks += 1
+        others = [hex(window) for window in self.managed_windows()
+                  if window not in (self.window.id, self.helper.id)
+                  and self.window_title(window) != "monkey's other window"]
+        if others:
+            failures.append("unexpected windows: " + ", ".join(
+                f"{window} '{self.window_title(int(window, 16))}'" for window in others))
+
+        self.checks += 1
+        stderr = [line for line in program.new_stderr()
+                  if not any(part in line for part in HARMLESS_STDERR)]
+        if stderr:
+            failures.append("on stderr: " + " | ".join(stderr[:5]))
+
+        self.checks += 1
+        if program.deepest > depth_limit:
+            failures.append(f"change handlers nested {program.deepest} deep")
+
+        self.checks += 1
+        peak = program.status_kb("VmHWM")
+        if peak > rss_limit_kb:
+            failures.append(f"peak RSS {peak} kB above the bound of {rss_limit_kb} kB")
+
+        if failures:
+            self.last_frame = frame
+            raise Failure("; ".join(failures))
+
+    def window_fills_screen(self):
+        state = self.program.current_state()
+        return (int(state["w"]), int(state["h"])) == (self.width, self.height)
+
+    def click_exit(self):
+        x, y = self.width - EXIT_LEFT + 36, EXIT_TOP + 16
+        self.note(f"click Exit at ({x},{y})")
+        xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
+        xtest.fake_input(self.display, X.ButtonPress, 1)
+        xtest.fake_input(self.display, X.ButtonRelease, 1)
+        self.events += 3
+        self.flush()
+
+
+def text_problem(frame, box, background, text, least=8):
+    """Whether a caption in the box is drawn in the text colour over the
+    background: some pixels exactly in the text colour, and every pixel a blend
+    of the two (antialiasing), nothing in any other colour."""
+    left, top, right, bottom = box
+    exact = 0
+    for y in range(top, bottom):
+        for x in range(left, right):
+            pixel = frame.at(x, y)
+            if pixel == text:
+                exact += 1
+            elif any(not (min(b, t) - 2 <= p <= max(b, t) + 2)
+                     for p, b, t in zip(pixel, background, text)):
+                return f"pixel ({x},{y}) is {pixel}, not between background and text"
+    if exact < least:
+        return f"only {exact} pixels in the text colour"
+    return None
+
+
+def save_ppm(frame, path):
+    with open(path, "wb") as out:
+        out.write(b"P6 %d %d 255\n" % (frame.width, frame.height))
+        data = frame.data
+        pixels = bytearray(frame.width * frame.height * 3)
+        pixels[0::3], pixels[1::3], pixels[2::3] = data[2::4], data[1::4], data[0::4]
+        out.write(pixels)
+
+
+def near(pixel, colour, tolerance):
+    return all(abs(p - c) <= tolerance for p, c in zip(pixel, colour))
+
+
+def caption_problem(frame, box, background, text, least=8, tolerance=64):
+    """Whether a caption is drawn in about the text colour: enough pixels near
+    it, and none near the other text colour unless the background is."""
+    other = BLACK if text == WHITE else WHITE
+    check_other = not near(background, other, 2 * tolerance)
+    left, top, right, bottom = box
+    count = 0
+    for y in range(top, bottom):
+        for x in range(left, right):
+            pixel = frame.at(x, y)
+            if near(pixel, text, tolerance):
+                count += 1
+            elif check_other and near(pixel, other, tolerance):
+                return f"pixel ({x},{y}) is {pixel}, near the other text colour"
+    if count < least:
+        return f"only {count} pixels near the text colour"
+    return None
+
+
+def run(args):
+    seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1 << 31)
+    print(f"monkey: seed {seed}, {args.events} events", flush=True)
+    started = time.monotonic()
+    with XServer(*SIZES[0], window_manager=True) as server:
+        program = ProbedProgram(server, args.probe)
+        monkey = Monkey(server, program, seed)
+        figures = {}
+        try:
+            try:
+                wait_until(lambda: program.paints(), 20, what="the first paint")
+                monkey.find_window()
+                monkey.make_helper()
+                monkey.check(args.max_depth, 1 << 40)
+                rss_start = program.status_kb("VmHWM")
+                figures["rss_start"] = rss_start
+                rss_limit = rss_start + args.rss_slack_mb * 1024
+                next_report = time.monotonic() + 30
+                while monkey.events < args.events:
+                    budget = monkey.random.choice([5, 20, 40, 80])
+                    monkey.burst(min(budget, args.events - monkey.events), args.resize)
+                    monkey.check(args.max_depth, rss_limit)
+                    if args.progress and time.monotonic() >= next_report:
+                        next_report = time.monotonic() + 30
+                        print(f"monkey: {monkey.events} events, {monkey.checks} checks, "
+                              f"peak RSS {program.status_kb('VmHWM')} kB, "
+                              f"deepest nesting {program.deepest}", flush=True)
+                figures["rss_end"] = program.status_kb("VmHWM")
+                monkey.click_exit()
+                try:
+                    code = program.process.wait(1)
+                except subprocess.TimeoutExpired:
+                    raise Failure("the program did not exit within 1 s of the Exit click")
+                if code != 0:
+                    raise Failure(f"the program exited with code {code}")
+            except (Failure, TestFailure) as failure:
+                print(f"monkey: FAILED after {monkey.events} events, {monkey.checks} checks: "
+                      f"{failure}", flush=True)
+                print(f"monkey: replay with --seed {seed} --events {args.events}")
+                print("monkey: last events:")
+                for line in monkey.log:
+                    print("   ", line)
+                if program.last_state:
+                    print("monkey: last state:", program.last_state)
+                if program.stderr:
+                    print("monkey: stderr:", *program.stderr[-10:], sep="\n    ")
+                if args.screenshot and monkey.last_frame:
+                    save_ppm(monkey.last_frame, args.screenshot)
+                    print(f"monkey: the screen at the failure is in {args.screenshot}")
+                return 1
+        finally:
+            program.stop()
+    print(f"monkey: passed, seed {seed}")
+    print(f"  events sent:        {monkey.events}")
+    print(f"  invariant checks:   {monkey.checks}")
+    print("  failures:           0")
+    print(f"  peak RSS at start:  {figures['rss_start']} kB")
+    print(f"  peak RSS at end:    {figures['rss_end']} kB")
+    print(f"  deepest nesting:    {program.deepest}")
+    print(f"  time:               {time.monotonic() - started:.0f} s")
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--probe", required=True, help="the vantrel-probe binary")
+    parser.add_argument("--program", help="unused; accepted like the other X tests")
+    parser.add_argument("--events", type=int, default=3000)
+    parser.add_argument("--seed", type=int)
+    parser.add_argument("--max-depth", type=int, default=2,
+                        help="deepest allowed nesting of change handlers")
+    parser.add_argument("--rss-slack-mb", type=int, default=64,
+                        help="allowed growth of the peak RSS over the run")
+    parser.add_argument("--no-resize", dest="resize", action="store_false")
+    parser.add_argument("--progress", action="store_true")
+    parser.add_argument("--screenshot", help="where to save the screen (PPM) on a failure")
+    sys.exit(run(parser.parse_args()))
+
+
+if __name__ == "__main__":
+    main()

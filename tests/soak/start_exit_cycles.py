@@ -1,0 +1,175 @@
+"""A teacher's day: the program started and closed with Exit many times in a
+row on one X server (with a window manager). Every run must show its window,
+exit with code 0 on the Exit click, print nothing, leave no process behind
+and write no file: its home, configuration, cache, data, state, runtime and
+temporary directories stay as they were, and so does /tmp. A few runs under
+strace show that no file is opened for writing or created anywhere."""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import uuid
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+from Xlib import X  # noqa: E402
+from Xlib.ext import xtest  # noqa: E402
+
+from xsession import Program, XServer, wait_until  # noqa: E402
+
+ARGS = None
+WHITE, BLACK = (255, 255, 255), (0, 0, 0)
+
+
+def tree(root):
+    """Every path under root with its size and modification time."""
+    listing = {}
+    for directory, subdirectories, files in os.walk(root):
+        for name in subdirectories + files:
+            path = os.path.join(directory, name)
+            try:
+                info = os.lstat(path)
+            except FileNotFoundError:
+                continue
+            listing[path] = (info.st_size, info.st_mtime_ns)
+    return listing
+
+
+def tmp_entries():
+    # The X servers of this and other tests come and go in /tmp; they are not
+    # the program's.
+    return {name for name in os.listdir("/tmp")
+            if not re.fullmatch(r"\.X\d+-lock|\.X11-unix|\.ICE-unix|\.XIM-unix|"
+                                r"\.font-unix|\.Test-unix", name)}
+
+
+def marked_processes(mark):
+    """Processes whose environment carries the mark: the program's and
+    anything it started."""
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/environ", "rb") as environ:
+                if mark.encode() in environ.read():
+                    found.append(pid)
+        except OSError:
+            continue
+    return found
+
+
+class Session:
+    """Private directories and environment for the program's runs."""
+
+    def __init__(self, test):
+        self.root = tempfile.mkdtemp(prefix="vantrel-cycles-")
+        test.addCleanup(shutil.rmtree, self.root, True)
+        self.mark = uuid.uuid4().hex
+        self.env = {"VANTREL_TEST_MARK": self.mark}
+        for variable, name in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"),
+                               ("XDG_CACHE_HOME", "cache"), ("XDG_DATA_HOME", "data"),
+                               ("XDG_STATE_HOME", "state"), ("XDG_RUNTIME_DIR", "runtime"),
+                               ("TMPDIR", "tmp")):
+            path = os.path.join(self.root, name)
+            os.mkdir(path, 0o700)
+            self.env[variable] = path
+
+
+class StartExitCycles(unittest.TestCase):
+    def shows_window(self, server):
+        # The red read-out's "0", white on the black window.
+        w, h = server.width, server.height
+        frame = server.pixels(w - 262, h - 45, 14, 25)
+        return frame.count(WHITE, w - 262, h - 45, w - 248, h - 20) > 10 and \
+            server.pixel(5, 5) == BLACK
+
+    def click_exit(self, server):
+        display = server.display
+        xtest.fake_input(display, X.MotionNotify, x=server.width - 66, y=40)
+        xtest.fake_input(display, X.ButtonPress, 1)
+        xtest.fake_input(display, X.ButtonRelease, 1)
+        display.sync()
+
+    def cycle(self, server, session, binary, args=()):
+        """One start, one Exit click; returns the time it took."""
+        started = time.monotonic()
+        program = Program(server, binary, args, env_extra=session.env)
+        self.addCleanup(program.stop)
+        wait_until(lambda: self.shows_window(server) or not program.alive(), 20,
+                   what="the window")
+        self.assertTrue(program.alive(), f"the program ended with code {program.process.poll()}")
+        self.click_exit(server)
+        code = program.wait(5)
+        program.stop()
+        self.assertEqual(code, 0, program.stderr)
+        self.assertEqual(program.stderr, [])
+        # The window is gone from the screen too.
+        wait_until(lambda: not self.shows_window(server), 5, what="the window to go")
+        return time.monotonic() - started
+
+    def test_many_starts_and_exits(self):
+        session = Session(self)
+        tmp_before = tmp_entries()
+        home_before = tree(session.root)
+        times = []
+        with XServer(window_manager=True) as server:
+            # Start with the pointer away from Exit, as a user would.
+            xtest.fake_input(server.display, X.MotionNotify, x=5, y=5)
+            server.display.sync()
+            for number in range(ARGS.cycles):
+                with self.subTest(cycle=number):
+                    times.append(self.cycle(server, session, ARGS.program))
+                    self.assertEqual(marked_processes(session.mark), [], "processes left")
+                    self.assertEqual(tree(session.root), home_before, "files written")
+        self.assertEqual(tmp_entries() - tmp_before, set(), "files left in /tmp")
+        print(f"{len(times)} cycles, {sum(times):.1f} s, longest {max(times):.2f} s",
+              file=sys.stderr)
+
+    def test_no_file_is_written(self):
+        if subprocess.run(["strace", "-o", "/dev/null", "true"], capture_output=True).returncode:
+            self.skipTest("strace cannot trace here")
+        session = Session(self)
+        log = os.path.join(tempfile.mkdtemp(prefix="vantrel-strace-"), "trace")
+        self.addCleanup(shutil.rmtree, os.path.dirname(log), True)
+        with XServer(window_manager=True) as server:
+            for number in range(3):
+                self.cycle(server, session, "strace", [
+                    "-f", "-qq", "-o", f"{log}.{number}", "-e", "status=successful",
+                    "-e", "trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,"
+                    "renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,truncate,"
+                    "ftruncate,chmod,fchmodat,utimensat,memfd_create",
+                    ARGS.program])
+                with open(f"{log}.{number}") as trace:
+                    writes = [line.strip() for line in trace if writes_file(line)]
+                self.assertEqual(writes, [], f"run {number} wrote files")
+
+
+def writes_file(line):
+    """Whether a traced call creates, changes or removes a file. Devices,
+    /proc and anonymous memory files (shared memory with the X server) are not
+    files on disk."""
+    call = re.search(r"\b(\w+)\((.*)", line)
+    if not call:
+        return False
+    name, rest = call.groups()
+    path = re.search(r'"([^"]*)"', rest)
+    path = path.group(1) if path else ""
+    if path.startswith(("/dev/", "/proc/")) or name in ("memfd_create", "ftruncate"):
+        return False
+    if name in ("open", "openat", "openat2"):
+        return bool(re.search(r"O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND", rest))
+    return True
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--probe")
+    parser.add_argument("--cycles", type=int, default=200)
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0], "-v", *rest])

@@ -8,6 +8,7 @@
 namespace {
 constexpr int SliderThumbLength = 20;
 constexpr int HintDelayMs = 500;
+constexpr qsizetype MaxPlainSliderPalettes = 16;
 } // namespace
 
 PlatformStyle::PlatformStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -40,11 +41,29 @@ void PlatformStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option);
         control == CC_Slider && slider) {
         QStyleOptionSlider plain = *slider;
-        plain.palette.setColor(QPalette::Highlight, slider->palette.color(QPalette::Mid));
+        plain.palette = plainSliderPalette(slider->palette);
         QProxyStyle::drawComplexControl(control, &plain, painter, widget);
         return;
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+QPalette PlatformStyle::plainSliderPalette(const QPalette &palette) const
+{
+    // Fusion keeps the slider's groove and handle in the pixmap cache under
+    // the palette's cache key. A palette changed afresh for every paint would
+    // have a new key each time: every paint would draw them again and add
+    // them to the cache. The same source palette gets the same copy instead.
+    const qint64 key = palette.cacheKey();
+    if (const auto found = m_plainSliderPalettes.constFind(key);
+        found != m_plainSliderPalettes.cend())
+        return *found;
+    if (m_plainSliderPalettes.size() >= MaxPlainSliderPalettes)
+        m_plainSliderPalettes.clear();
+    QPalette plain = palette;
+    plain.setColor(QPalette::Highlight, palette.color(QPalette::Mid));
+    m_plainSliderPalettes.insert(key, plain);
+    return plain;
 }
 
 int PlatformStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QPalette>
 #include <QProxyStyle>
 
 // Fusion with the few metrics the window's controls are specified with: a
@@ -22,4 +24,10 @@ public:
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr,
                   const QWidget *widget = nullptr,
                   QStyleHintReturn *returnData = nullptr) const override;
+
+private:
+    // The slider's palette with its highlight taken from the mid colour.
+    QPalette plainSliderPalette(const QPalette &palette) const;
+
+    mutable QHash<qint64, QPalette> m_plainSliderPalettes;
 };

@@ -2,8 +2,9 @@
 row on one X server (with a window manager). Every run must show its window,
 exit with code 0 on the Exit click, print nothing, leave no process behind
 and write no file: its home, configuration, cache, data, state, runtime and
-temporary directories stay as they were, and so does /tmp. A few runs under
-strace show that no file is opened for writing or created anywhere."""
+temporary directories stay as they were. A few runs under strace show that no
+file is opened for writing, created or removed anywhere (this covers /tmp,
+where other programs' files come and go while the test runs)."""
 
 import argparse
 import os
@@ -39,14 +40,6 @@ def tree(root):
                 continue
             listing[path] = (info.st_size, info.st_mtime_ns)
     return listing
-
-
-def tmp_entries():
-    # The X servers of this and other tests come and go in /tmp; they are not
-    # the program's.
-    return {name for name in os.listdir("/tmp")
-            if not re.fullmatch(r"\.X\d+-lock|\.X11-unix|\.ICE-unix|\.XIM-unix|"
-                                r"\.font-unix|\.Test-unix", name)}
 
 
 def marked_processes(mark):
@@ -114,7 +107,6 @@ class StartExitCycles(unittest.TestCase):
 
     def test_many_starts_and_exits(self):
         session = Session(self)
-        tmp_before = tmp_entries()
         home_before = tree(session.root)
         times = []
         with XServer(window_manager=True) as server:
@@ -126,7 +118,6 @@ class StartExitCycles(unittest.TestCase):
                     times.append(self.cycle(server, session, ARGS.program))
                     self.assertEqual(marked_processes(session.mark), [], "processes left")
                     self.assertEqual(tree(session.root), home_before, "files written")
-        self.assertEqual(tmp_entries() - tmp_before, set(), "files left in /tmp")
         print(f"{len(times)} cycles, {sum(times):.1f} s, longest {max(times):.2f} s",
               file=sys.stderr)
 
@@ -134,6 +125,8 @@ class StartExitCycles(unittest.TestCase):
         if subprocess.run(["strace", "-o", "/dev/null", "true"], capture_output=True).returncode:
             self.skipTest("strace cannot trace here")
         session = Session(self)
+        # LeakSanitizer cannot work under ptrace; the other runs check leaks.
+        session.env["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
         log = os.path.join(tempfile.mkdtemp(prefix="vantrel-strace-"), "trace")
         self.addCleanup(shutil.rmtree, os.path.dirname(log), True)
         with XServer(window_manager=True) as server:

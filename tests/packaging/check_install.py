@@ -83,6 +83,9 @@ class InstalledTree(unittest.TestCase):
         self.assertEqual(entry["Icon"], APP_ID)
         self.assertEqual(entry["Exec"], "vantrel")
         self.assertEqual(entry["Terminal"], "false")
+        # The class the program's X11 window carries, so that docks and task
+        # bars match the window to this entry.
+        self.assertEqual(entry["StartupWMClass"], "Vantrel")
 
     def test_metainfo(self):
         root = self.metainfo()

@@ -460,10 +460,10 @@ class Monkey:
         program = self.program
         if not program.alive():
             raise Failure(f"the program ended with code {program.process.returncode}")
-        program.settle(0.15, 20)
+        program.settle(0.1, 20)
         wait_until(self.window_fills_screen, 20, interval=0.05,
                    what="the window to fill the screen")
-        program.settle(0.15, 20)
+        program.settle(0.1, 20)
         state = program.current_state()
         program.new_lines()
         self.checks += 1
@@ -623,7 +623,7 @@ def run(args):
                 rss_limit = rss_start + args.rss_slack_mb * 1024
                 next_report = time.monotonic() + 30
                 while monkey.events < args.events:
-                    budget = monkey.random.choice([5, 20, 40, 80])
+                    budget = monkey.random.choice([2, 5, 10, 20, 40])
                     monkey.burst(min(budget, args.events - monkey.events), args.resize)
                     monkey.check(args.max_depth, rss_limit)
                     if args.progress and time.monotonic() >= next_report:
@@ -668,6 +668,9 @@ def run(args):
 
 
 def main():
+    # Stopped from outside (ctest's time-out, ^C): still end the program and
+    # the X server this run started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--probe", required=True, help="the vantrel-probe binary")
     parser.add_argument("--program", help="unused; accepted like the other X tests")

@@ -1,6 +1,7 @@
 #include "platform/style.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <qdrawutil.h>
@@ -9,9 +10,17 @@ namespace {
 constexpr int SliderThumbLength = 20;
 constexpr int HintDelayMs = 500;
 constexpr qsizetype MaxPlainSliderPalettes = 16;
+constexpr int PixmapCacheKb = 1024;
 } // namespace
 
-PlatformStyle::PlatformStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+PlatformStyle::PlatformStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+    // Fusion caches each control's look per palette, and every new mix is a
+    // new palette: a drag through the colours would fill the whole default
+    // cache (10 MB) with looks that are never drawn again. What one palette
+    // needs fits many times over in this.
+    QPixmapCache::setCacheLimit(PixmapCacheKb);
+}
 
 int PlatformStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
                                const QWidget *widget) const

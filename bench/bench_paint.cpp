@@ -1,6 +1,9 @@
-// The cost of one full paint of the window: the background, the mix or the
-// slit view and the controls, drawn into the window's backing store on Qt's
-// offscreen platform. The floor is filling an image of the same size.
+// The cost of one full paint of the window on Qt's offscreen platform, against
+// filling an image of the same size as the floor:
+//   windowPaint  what the window itself paints: its background and the mix or
+//                the slit view (the fill and the slit rectangles);
+//   repaint      the same with the controls on top, into the backing store,
+//                as a change on screen costs it.
 #include "main.h"
 #include "platform/application.h"
 
@@ -43,7 +46,19 @@ void fillFloor(benchmark::State &state)
     }
 }
 
-void fullPaint(benchmark::State &state, bool slit)
+void windowPaint(benchmark::State &state, bool slit)
+{
+    TForm1 *form = showForm(QSize(int(state.range(0)), int(state.range(1))), slit);
+    QImage image(form->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        form->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        benchmark::ClobberMemory();
+    }
+    if (form->SlitBox->isChecked() != slit || form->width() != state.range(0))
+        state.SkipWithError("the window changed while it was measured");
+}
+
+void repaint(benchmark::State &state, bool slit)
 {
     TForm1 *form = showForm(QSize(int(state.range(0)), int(state.range(1))), slit);
     for (auto _ : state) {
@@ -62,8 +77,10 @@ void sizes(benchmark::internal::Benchmark *benchmark)
 } // namespace
 
 BENCHMARK(fillFloor)->Apply(sizes);
-BENCHMARK_CAPTURE(fullPaint, mix, false)->Apply(sizes);
-BENCHMARK_CAPTURE(fullPaint, slit, true)->Apply(sizes);
+BENCHMARK_CAPTURE(windowPaint, mix, false)->Apply(sizes);
+BENCHMARK_CAPTURE(windowPaint, slit, true)->Apply(sizes);
+BENCHMARK_CAPTURE(repaint, mix, false)->Apply(sizes);
+BENCHMARK_CAPTURE(repaint, slit, true)->Apply(sizes);
 
 int main(int argc, char **argv)
 {

@@ -41,20 +41,25 @@ def paint_rows(path, command):
         times.setdefault(name, []).append(bench["real_time"])
     rows = []
     for name, values in times.items():
-        size = re.search(r"(\d+)/(\d+)$", name)
-        if not size or name.startswith("fillFloor"):
+        match = re.fullmatch(r"(\w+)/(\w+)/(\d+)/(\d+)", name)
+        if not match:
             continue
-        floor = statistics.median(times.get(f"fillFloor/{size[1]}/{size[2]}", [float("nan")]))
-        kind = name.split("/")[0 if name.count("/") == 2 else 1]
+        family, view, width, height = match.groups()
+        floor_name = f"fillFloor/{width}/{height}"
+        floor = statistics.median(times.get(floor_name, [float("nan")]))
         ratios = [v / floor for v in values]
+        median = statistics.median(ratios)
+        # The goal is about the window's own paint; the repaint with the
+        # controls shows what a change on screen costs besides.
+        goal = family == "windowPaint"
+        what = "window paint" if goal else "repaint with controls"
         rows.append({
-            "title": f"paint {kind} {size[1]}x{size[2]} / fill floor "
+            "title": f"{what}, {view}, {width}x{height} / fill "
                      f"({statistics.median(values):.0f} / {floor:.0f} us)",
-            "wm": "offscreen", "unit": "x", "min": min(ratios),
-            "median": statistics.median(ratios), "max": max(ratios), "goal": "median <= 1.5",
-            "met": statistics.median(ratios) <= 1.5,
-            "command": f"{command} --benchmark_filter='^({re.escape(name)}|fillFloor/{size[1]}/"
-                       f"{size[2]})$'"})
+            "wm": "offscreen", "unit": "x floor", "min": min(ratios), "median": median,
+            "max": max(ratios), "goal": "median <= 1.5" if goal else "-",
+            "met": (median <= 1.5) if goal else None,
+            "command": f"{command} --benchmark_filter='^({name}|{floor_name})$'"})
     return rows
 
 

@@ -75,19 +75,21 @@ class Input:
 # --------------------------------------------------------------- the screen
 
 def shows_window(server):
-    """The black window with its controls: black in the corner and the middle,
-    a white "0" under the red slider and the red "Red" caption above it."""
+    """The black window with its controls: a white "0" under the red slider,
+    the red "Red" caption above it, and black in the corner and the middle.
+    The read-out is looked at first: until it shows, one small request per
+    poll keeps the server free for the program."""
     w, h = server.width, server.height
-    corner = server.pixels(0, 0, 4, 4)
-    if any(corner.at(x, y) != BLACK for x in range(4) for y in range(4)):
-        return False
-    if server.pixel(w // 2, h // 2) != BLACK:
-        return False
     readout = server.pixels(w - 262, h - 45, 14, 25)
     if readout.count(WHITE, w - 262, h - 45, w - 248, h - 20) < 10:
         return False
     caption = server.pixels(w - 270, h - 287, 40, 23)
-    return caption.count((255, 0, 0), w - 270, h - 287, w - 230, h - 264) >= 10
+    if caption.count((255, 0, 0), w - 270, h - 287, w - 230, h - 264) < 10:
+        return False
+    corner = server.pixels(0, 0, 4, 4)
+    if any(corner.at(x, y) != BLACK for x in range(4) for y in range(4)):
+        return False
+    return server.pixel(w // 2, h // 2) == BLACK
 
 
 def wait_pixel(server, position, predicate, timeout=5.0):
@@ -148,7 +150,7 @@ def start(server, binary):
     started = time.perf_counter()
     program = Program(server, binary)
     try:
-        wait_until(lambda: shows_window(server), 20, interval=0.0005, what="the window")
+        wait_until(lambda: shows_window(server), 20, interval=0.001, what="the window")
     except Exception:
         program.stop()
         raise

@@ -93,6 +93,10 @@ void TForm1::Paint(QPainter &painter)
 
     const TColor mix = rgbColor(RValue, GValue, BValue);
     const bool slit = SlitBox->isChecked();
+    // Qt has filled this paint's area with the window colour already. Once
+    // that is black, the slit view's black rectangle would only draw the
+    // same pixels again, at the cost of a second fill of the whole screen.
+    const bool filledBlack = painter.device() == this && color(this) == clBlack;
     setColor(this, slit ? clBlack : mix);
 
     const bool dark = slit || RValue + GValue + BValue < BrightSum;
@@ -107,7 +111,8 @@ void TForm1::Paint(QPainter &painter)
         const int h = height();
         canvas.brushColor = clBlack;
         canvas.penColor = clBlack;
-        canvas.rectangle(0, 0, w, h);
+        if (!filledBlack)
+            canvas.rectangle(0, 0, w, h);
         canvas.brushColor = mix;
         canvas.penColor = canvas.brushColor;
         // Integer halves: an odd width loses a pixel, widths 0 and 1 draw nothing.

@@ -11,6 +11,7 @@ import sys
 # figure: (title, which statistic the goal is about, test, goal as written)
 GOALS = {
     "startup": ("start-up to correct pixels", "median", lambda v: v <= 100, "median <= 100 ms"),
+    "startup_floor": ("  floor: a bare Qt Widgets window", None, None, "-"),
     "latency_space": ("key to pixel: Space on Slit", "median", lambda v: v <= 3,
                       "median <= 3 ms"),
     "latency_arrow": ("key to pixel: Tab, Up/Down on slider", "median", lambda v: v <= 3,
@@ -23,6 +24,7 @@ GOALS = {
     "paints_click": ("paints after one click in a channel", "max", lambda v: v <= 2, "<= 2"),
     "paints_slit": ("paints after one Slit toggle", "max", lambda v: v <= 2, "<= 2"),
     "peak_rss": ("peak RSS, start to Exit with a drag", "max", lambda v: v <= 30, "<= 30 MB"),
+    "peak_rss_floor": ("  floor: a bare Qt Widgets window", None, None, "-"),
     "idle_paints": ("idle 5 s: paints", "max", lambda v: v == 0, "0"),
     "idle_cpu": ("idle 5 s: CPU", "max", lambda v: round(v, 1) == 0.0, "0.0 %"),
 }

@@ -4,7 +4,9 @@ memory and idle load. Input goes through the X test extension; what the
 screen shows is read back from the server.
 
     /usr/bin/python3 bench/xbench.py --program build-bench/src/vantrel \\
-        --probe build-bench/tests/e2e/vantrel-probe [--figure NAME] [--wm none|openbox] [--runs N]
+        --probe build-bench/tests/e2e/vantrel-probe \\
+        [--floor build-bench/bench/vantrel_bench_floor_window] \\
+        [--figure NAME] [--wm none|openbox|both] [--runs N]
 
 Prints one JSON object per line and figure: its name, the window manager, the
 samples, their unit and the command that reproduces it. scripts/bench turns
@@ -28,6 +30,7 @@ from xsession import Program, TestFailure, XServer, wait_until  # noqa: E402
 
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
+FLOOR = (255, 0, 0)  # what the floor window shows
 
 # Where the window's controls sit on a 1920x1080 screen (designed at 819x519,
 # anchored to the bottom right, Exit to the top right).
@@ -92,6 +95,13 @@ def shows_window(server):
     return server.pixel(w // 2, h // 2) == BLACK
 
 
+def shows_floor(server):
+    """The floor window: all red."""
+    corner = server.pixels(0, 0, 4, 4)
+    return all(corner.at(x, y) == FLOOR for x in range(4) for y in range(4)) and \
+        server.pixel(server.width // 2, server.height // 2) == FLOOR
+
+
 def wait_pixel(server, position, predicate, timeout=5.0):
     """Polls one pixel until predicate(colour) holds; returns the time it did."""
     deadline = time.perf_counter() + timeout
@@ -146,11 +156,11 @@ def drag_positions():
     return positions
 
 
-def start(server, binary):
+def start(server, binary, shown=shows_window):
     started = time.perf_counter()
     program = Program(server, binary)
     try:
-        wait_until(lambda: shows_window(server), 20, interval=0.001, what="the window")
+        wait_until(lambda: shown(server), 20, interval=0.001, what="the window")
     except Exception:
         program.stop()
         raise
@@ -160,11 +170,17 @@ def start(server, binary):
 # ----------------------------------------------------------------- figures
 
 def figure_startup(args, server, samples):
-    """Start-up: from exec until the screen shows the window."""
+    """Start-up: from exec until the screen shows the window; the same for
+    the floor window, in turn."""
     program, elapsed = start(server, args.program)
     with program:
         samples["startup"].append(elapsed * 1000)
         exit_and_peak_rss_kb(server, program, Input(server))
+    if args.floor:
+        program, elapsed = start(server, args.floor, shows_floor)
+        with program:
+            samples["startup_floor"].append(elapsed * 1000)
+            exit_and_peak_rss_kb(server, program, Input(server))
 
 
 def figure_latency(args, server, samples):
@@ -236,6 +252,12 @@ def figure_memory(args, server, samples):
         drag(server, inputs)
         time.sleep(0.2)
         samples["peak_rss"].append(exit_and_peak_rss_kb(server, program, inputs) / 1024)
+    if args.floor:
+        program, _ = start(server, args.floor, shows_floor)
+        with program:
+            time.sleep(0.2)
+            samples["peak_rss_floor"].append(
+                exit_and_peak_rss_kb(server, program, Input(server)) / 1024)
 
 
 def count(program, kind, since):
@@ -285,9 +307,9 @@ def figure_probe(args, server, samples):
 
 
 FIGURES = {
-    "startup": (figure_startup, {"startup": "ms"}),
+    "startup": (figure_startup, {"startup": "ms", "startup_floor": "ms"}),
     "latency": (figure_latency, {"latency_space": "ms", "latency_arrow": "ms"}),
-    "memory": (figure_memory, {"peak_rss": "MB"}),
+    "memory": (figure_memory, {"peak_rss": "MB", "peak_rss_floor": "MB"}),
     "probe": (figure_probe, {"paints_arrow": "paints", "paints_click": "paints",
                              "paints_slit": "paints", "drag_ms": "ms",
                              "drag_changes": "changes/event", "drag_paints": "paints/event",
@@ -299,8 +321,10 @@ DEFAULT_RUNS = {"startup": 15, "latency": 3, "memory": 3, "probe": 3}
 def command_line(args, figure, wm, runs):
     here = os.path.relpath(__file__)
     parts = ["/usr/bin/python3", here, "--program", os.path.relpath(args.program),
-             "--probe", os.path.relpath(args.probe), "--figure", figure, "--wm", wm,
-             "--runs", str(runs)]
+             "--probe", os.path.relpath(args.probe)]
+    if args.floor and figure in ("startup", "memory"):
+        parts += ["--floor", os.path.relpath(args.floor)]
+    parts += ["--figure", figure, "--wm", wm, "--runs", str(runs)]
     if figure == "latency":
         parts += ["--keys", str(args.keys)]
     return shlex.join(parts)
@@ -310,6 +334,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--probe", required=True)
+    parser.add_argument("--floor", help="a bare Qt window, for the start-up and memory floors")
     parser.add_argument("--figure", choices=[*FIGURES, "all"], default="all")
     parser.add_argument("--wm", choices=["none", "openbox", "both"], default="both")
     parser.add_argument("--runs", type=int, help="runs per figure (default: per figure)")
@@ -328,6 +353,8 @@ def main():
                     run(args, server, samples)
             for name, unit in units.items():
                 values = samples[name]
+                if not values:
+                    continue
                 print(json.dumps({
                     "figure": name, "wm": wm, "unit": unit, "samples": values,
                     "min": min(values), "median": statistics.median(values), "max": max(values),

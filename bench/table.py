@@ -16,6 +16,7 @@ GOALS = {
                       "median <= 3 ms"),
     "latency_arrow": ("key to pixel: Tab, Up/Down on slider", "median", lambda v: v <= 3,
                       "median <= 3 ms"),
+    "latency_floor": ("  floor: a bare Qt window, key to new fill", None, None, "-"),
     "drag_ms": ("drag of 2000 motions: until final value", None, None, "-"),
     "drag_changes": ("drag: change handler calls per motion", None, None,
                      "final value shown"),

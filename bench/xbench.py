@@ -215,6 +215,19 @@ def figure_latency(args, server, samples):
                 (wait_pixel(server, WATCH, lambda c, o=current: c != o) - sent) * 1000)
             time.sleep(0.1)
         exit_and_peak_rss_kb(server, program, inputs)
+    if args.floor:
+        program, _ = start(server, args.floor, shows_floor)
+        with program:
+            inputs = Input(server)
+            time.sleep(0.2)
+            for i in range(args.keys):
+                sent = time.perf_counter()
+                inputs.tap("space")
+                target = (0, 0, 255) if i % 2 == 0 else FLOOR
+                samples["latency_floor"].append(
+                    (wait_pixel(server, WATCH, lambda c, t=target: c == t) - sent) * 1000)
+                time.sleep(0.1)
+            exit_and_peak_rss_kb(server, program, inputs)
 
 
 def drag(server, inputs, program=None):
@@ -308,7 +321,8 @@ def figure_probe(args, server, samples):
 
 FIGURES = {
     "startup": (figure_startup, {"startup": "ms", "startup_floor": "ms"}),
-    "latency": (figure_latency, {"latency_space": "ms", "latency_arrow": "ms"}),
+    "latency": (figure_latency, {"latency_space": "ms", "latency_arrow": "ms",
+                                 "latency_floor": "ms"}),
     "memory": (figure_memory, {"peak_rss": "MB", "peak_rss_floor": "MB"}),
     "probe": (figure_probe, {"paints_arrow": "paints", "paints_click": "paints",
                              "paints_slit": "paints", "drag_ms": "ms",
@@ -322,7 +336,7 @@ def command_line(args, figure, wm, runs):
     here = os.path.relpath(__file__)
     parts = ["/usr/bin/python3", here, "--program", os.path.relpath(args.program),
              "--probe", os.path.relpath(args.probe)]
-    if args.floor and figure in ("startup", "memory"):
+    if args.floor and figure in ("startup", "latency", "memory"):
         parts += ["--floor", os.path.relpath(args.floor)]
     parts += ["--figure", figure, "--wm", wm, "--runs", str(runs)]
     if figure == "latency":

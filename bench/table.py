@@ -27,7 +27,7 @@ GOALS = {
     "peak_rss": ("peak RSS, start to Exit with a drag", "max", lambda v: v <= 30, "<= 30 MB"),
     "peak_rss_floor": ("  floor: a bare Qt Widgets window", None, None, "-"),
     "idle_paints": ("idle 5 s: paints", "max", lambda v: v == 0, "0"),
-    "idle_cpu": ("idle 5 s: CPU", "max", lambda v: round(v, 1) == 0.0, "0.0 %"),
+    "idle_cpu": ("idle 5 s: CPU", "max", lambda v: round(v, 1) == 0.0, "0.0 % (to 0.1)"),
 }
 
 
@@ -93,24 +93,27 @@ def number(value):
 def main():
     paint_command = sys.argv[3] if len(sys.argv) > 3 else "vantrel_bench_paint"
     rows = x_rows(sys.argv[2]) + paint_rows(sys.argv[1], paint_command)
-    header = ["#", "figure", "WM", "min", "median", "max", "unit", "goal", "met"]
+    # Several figures come from one command: each command is listed once.
+    commands = list(dict.fromkeys(r["command"] for r in rows))
+    header = ["#", "figure", "WM", "min", "median", "max", "unit", "goal", "met", "cmd"]
     table = [[str(i + 1), r["title"], r["wm"], number(r["min"]), number(r["median"]),
               number(r["max"]), r["unit"], r["goal"],
-              "-" if r["met"] is None else ("yes" if r["met"] else "NO")]
+              "-" if r["met"] is None else ("yes" if r["met"] else "NO"),
+              f"[{commands.index(r['command']) + 1}]"]
              for i, r in enumerate(rows)]
     widths = [max(len(row[c]) for row in [header, *table]) for c in range(len(header))]
     numeric = {0, 3, 4, 5}
 
     def line(cells):
         return " | ".join(cell.rjust(w) if c in numeric else cell.ljust(w)
-                          for c, (cell, w) in enumerate(zip(cells, widths)))
+                          for c, (cell, w) in enumerate(zip(cells, widths))).rstrip()
     print(line(header))
     print("-+-".join("-" * w for w in widths))
     for row in table:
         print(line(row))
     print("\nCommands (run from the source directory):")
-    for i, r in enumerate(rows):
-        print(f"[{i + 1}] {r['command']}")
+    for i, command in enumerate(commands):
+        print(f"[{i + 1}] {command}")
 
 
 if __name__ == "__main__":

@@ -36,7 +36,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from Xlib import X, XK, Xatom, protocol  # noqa: E402
+from Xlib import X, XK, protocol  # noqa: E402
 from Xlib.ext import xtest  # noqa: E402
 
 from xsession import Program, TestFailure, XServer, wait_until  # noqa: E402

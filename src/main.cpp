@@ -8,6 +8,7 @@
 #include "platform/formdefinition.h"
 #include "platform/trackbar.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 TForm1 *Form1 = nullptr;
@@ -70,10 +71,20 @@ void TForm1::SlitBoxClick(QObject *)
     update();
 }
 
-void TForm1::paintEvent(QPaintEvent *)
+void TForm1::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    guardHandler([&] { Paint(painter); });
+    guardHandler([&] {
+        const TColor filled = color(this);
+        Paint(painter);
+        // A new window colour asks for one more paint. Running it at once,
+        // over the new colour, keeps the old colour from reaching the screen
+        // for a frame; the repaint Qt has been asked for finds nothing new.
+        if (const TColor now = color(this); now != filled) {
+            painter.fillRect(event->rect(), toQColor(now));
+            Paint(painter);
+        }
+    });
 }
 
 void TForm1::Paint(QPainter &painter)

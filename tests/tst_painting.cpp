@@ -21,6 +21,7 @@ private Q_SLOTS:
     void settlesAfterOneChange_data();
     void settlesAfterOneChange();
     void hoverOverExitDoesNotLoop();
+    void firstFrameShowsTheNewColour();
 };
 
 namespace {
@@ -210,6 +211,20 @@ void TestPainting::hoverOverExitDoesNotLoop()
     QTest::mouseMove(Form1->ExitBtn);
     QVERIFY(paintsUntilIdle(Form1) <= 3);
     QCOMPARE(paintsUntilIdle(Form1, 400), 0);
+}
+
+void TestPainting::firstFrameShowsTheNewColour()
+{
+    paintsUntilIdle(Form1);
+    PaintCounter counter(Form1);
+    QTest::keyClick(Form1->GBar, Qt::Key_PageUp);
+    QElapsedTimer waited;
+    waited.start();
+    while (counter.count == 0 && waited.elapsed() < 3000)
+        QCoreApplication::processEvents();
+    QCOMPARE(counter.count, 1);
+    // Not the old colour for a frame, then the new one.
+    QCOMPARE(rgbAt(screenImage(Form1), 960, 540), qRgb(0, 20, 0) & 0xFFFFFF);
 }
 
 VANTREL_TEST_MAIN(TestPainting)

@@ -113,6 +113,15 @@ int Application::run()
 void Application::showMainForm()
 {
     if (m_mainForm) {
+        if (platformName().startsWith(u"wayland")) {
+            // Wayland tells a client nothing of the work area: a maximised
+            // window sized from the screen sometimes keeps the full height
+            // below a panel, with the read-outs off screen. Full screen is
+            // sized by the compositor alone, and a demonstration wants the
+            // whole screen anyway.
+            m_mainForm->showFullScreen();
+            return;
+        }
         // Without a window manager showMaximized() alone is ignored, and a
         // frameless window gets no keyboard focus until it is activated.
         if (const QScreen *screen = m_mainForm->screen())

@@ -180,7 +180,8 @@ class WaylandStartup(unittest.TestCase):
             self.weston.screenshot()) if program.poll() is None else True, 60,
             interval=0.5, what="the window on the Wayland screen")
         self.assertIsNone(program.poll(), "the program ended:\n" + self.program_stderr())
-        # The window is maximised: the work area is black from the panel down
+        # The window covers the screen (full screen on Wayland): black from
+        # the top, or from a panel if one shows,
         # to the bottom edge and across the full width.
         panel = next(y for y in range(HEIGHT) if shot.at(5, y) == BLACK)
         self.assertLess(panel, 100)

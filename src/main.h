@@ -20,9 +20,6 @@ public:
     // from the current slider positions.
     void Paint(QPainter &painter);
 
-    // How deeply RBarChange is running inside itself right now.
-    int changeDepth() const { return m_changeDepth; }
-
 public Q_SLOTS:
     void FormCreate(QObject *Sender);
     void RBarChange(QObject *Sender);

@@ -29,7 +29,10 @@ void fatalMessagesExit(QtMsgType type, const QMessageLogContext &, const QString
         std::_Exit(1);
 }
 
-int &programNameOnly(const char *programName)
+// Runs before QApplication is constructed: installs the message handler, so
+// that a failing start-up is already covered, and hands Qt a command line of
+// the program name only.
+int &prepareToolkit(const char *programName)
 {
     qInstallMessageHandler(fatalMessagesExit);
     static QByteArray name;
@@ -65,7 +68,7 @@ QString messageOf(std::exception_ptr error)
 } // namespace
 
 Application::Application(const char *programName)
-    : QApplication(programNameOnly(programName), s_argv)
+    : QApplication(prepareToolkit(programName), s_argv)
 {
     setStyle(new PlatformStyle);
     QAccessible::installFactory(&AccessibleTrackBar::create);
@@ -85,11 +88,6 @@ void Application::setTitle(const QString &title)
     setApplicationName(title);
     if (m_mainForm)
         m_mainForm->setWindowTitle(title);
-}
-
-QString Application::title() const
-{
-    return m_title;
 }
 
 void Application::adoptForm(QWidget *form)
@@ -179,7 +177,6 @@ void Application::showPendingErrors()
             if (window->isVisible())
                 window->update();
         }
-        emit errorShown(text);
     }
 }
 

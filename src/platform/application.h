@@ -22,7 +22,6 @@ public:
     static Application *instance();
 
     void setTitle(const QString &title);
-    QString title() const;
 
     // Constructs a window from its class, stores it in the program's
     // reference before its creation handler runs, and makes the first window
@@ -32,8 +31,6 @@ public:
         reference = new Form;
         adoptForm(reference);
     }
-
-    QWidget *mainForm() const { return m_mainForm; }
 
     // Shows the main window over the whole screen and runs the event loop
     // until the main window closes.
@@ -53,10 +50,6 @@ public:
     static QString errorText(const QString &message);
 
     bool notify(QObject *receiver, QEvent *event) override;
-
-Q_SIGNALS:
-    // Emitted after an error box has been closed.
-    void errorShown(const QString &text);
 
 private:
     void adoptForm(QWidget *form);

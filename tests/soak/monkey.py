@@ -390,14 +390,18 @@ class Monkey:
             self.move(*self.random_point())
             self.pause(0.005)
 
-    def leave_and_return(self):
-        """The pointer goes onto another client's window and back."""
+    def show_helper(self):
+        """Maps the other client's window the first time it is needed."""
         if not self.helper_mapped:
             self.helper.map()
             self.helper_mapped = True
             self.events += 1
         self.flush()
         time.sleep(0.05)
+
+    def leave_and_return(self):
+        """The pointer goes onto another client's window and back."""
+        self.show_helper()
         geometry = self.helper.get_geometry()
         origin = self.server.root.translate_coords(self.helper, 0, 0)
         x, y = origin.x + geometry.width // 2, origin.y + geometry.height // 2
@@ -408,12 +412,7 @@ class Monkey:
 
     def lose_activation(self):
         """Another window takes the activation, then (mostly) gives it back."""
-        if not self.helper_mapped:
-            self.helper.map()
-            self.helper_mapped = True
-            self.events += 1
-        self.flush()
-        time.sleep(0.05)
+        self.show_helper()
         self.note("the other window takes the activation")
         self.activate(self.helper)
         if self.random.random() < 0.3:

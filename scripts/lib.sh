@@ -3,9 +3,10 @@
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Debian packages the build, the program and its tests need.
+# Debian packages the build and the program need (qt6-wayland: to run on a
+# Wayland desktop too), then what its tests need.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-dejavu-core fonts-liberation2 clang-format)
+    fonts-dejavu-core fonts-liberation2 clang-format qt6-wayland)
 TEST_PACKAGES=(xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick python3 python3-xlib
     strace
     desktop-file-utils appstream binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev

@@ -5,7 +5,7 @@
 //   repaint      the same with the controls on top, into the backing store,
 //                as a change on screen costs it.
 #include "main.h"
-#include "platform/application.h"
+#include "support/application.h"
 
 #include <QImage>
 #include <QTest>

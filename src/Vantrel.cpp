@@ -1,5 +1,5 @@
 #include "main.h"
-#include "platform/application.h"
+#include "support/application.h"
 
 #include <QIcon>
 

@@ -1,12 +1,12 @@
 #include "main.h"
 
-#include "platform/application.h"
-#include "platform/canvas.h"
-#include "platform/checked.h"
-#include "platform/colors.h"
-#include "platform/focus.h"
-#include "platform/formdefinition.h"
-#include "platform/trackbar.h"
+#include "support/application.h"
+#include "support/canvas.h"
+#include "support/checked.h"
+#include "support/colors.h"
+#include "support/focus.h"
+#include "support/formdefinition.h"
+#include "support/trackbar.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "main.h"
-#include "platform/application.h"
+#include "support/application.h"
 
 #include <QElapsedTimer>
 #include <QImage>

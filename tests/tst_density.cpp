@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "platform/density.h"
+#include "support/density.h"
 
 class TestDensity : public QObject
 {

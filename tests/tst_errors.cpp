@@ -1,7 +1,7 @@
 #include "testmain.h"
 
 #include "formfixture.h"
-#include "platform/errors.h"
+#include "support/errors.h"
 
 #include <QMessageBox>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "testmain.h"
 
 #include "formfixture.h"
-#include "platform/density.h"
+#include "support/density.h"
 
 #include <QFontMetrics>
 

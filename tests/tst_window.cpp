@@ -1,7 +1,7 @@
 #include "testmain.h"
 
 #include "formfixture.h"
-#include "platform/formdefinition.h"
+#include "support/formdefinition.h"
 
 #include <QFontInfo>
 #include <QSignalSpy>

@@ -7,7 +7,7 @@
 // process receives SIGUSR1, so a test can read the current state without
 // waiting for a paint.
 #include "main.h"
-#include "platform/application.h"
+#include "support/application.h"
 
 #include <QEvent>
 #include <QIcon>

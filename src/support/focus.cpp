@@ -1,6 +1,6 @@
-#include "platform/focus.h"
+#include "support/focus.h"
 
-#include "platform/errors.h"
+#include "support/errors.h"
 
 #include <QWidget>
 

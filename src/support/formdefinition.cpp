@@ -1,9 +1,9 @@
-#include "platform/formdefinition.h"
+#include "support/formdefinition.h"
 
-#include "platform/anchors.h"
-#include "platform/application.h"
-#include "platform/colors.h"
-#include "platform/density.h"
+#include "support/anchors.h"
+#include "support/application.h"
+#include "support/colors.h"
+#include "support/density.h"
 
 #include <QAbstractButton>
 #include <QBitmap>

@@ -1,4 +1,4 @@
-#include "platform/trackbar.h"
+#include "support/trackbar.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

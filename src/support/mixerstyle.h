@@ -4,16 +4,16 @@
 #include <QPalette>
 #include <QProxyStyle>
 
-// Fusion with the few metrics the window's controls are specified with: a
-// 20-pixel slider thumb, flat buttons that show only a raised or sunken border
-// under the mouse, a plain groove that does not fill up to the thumb in
-// the highlight colour, and a hint that appears after 500 ms.
-class PlatformStyle : public QProxyStyle
+// The look of the mixer's controls: Fusion, with a 20-pixel slider thumb, flat
+// buttons that show only a raised or sunken border under the mouse, a plain
+// groove that does not fill up to the thumb in the highlight colour, and a
+// hint that appears after 500 ms.
+class MixerStyle : public QProxyStyle
 {
     Q_OBJECT
 
 public:
-    PlatformStyle();
+    MixerStyle();
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;

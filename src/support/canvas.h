@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/colors.h"
+#include "support/colors.h"
 
 class QPainter;
 

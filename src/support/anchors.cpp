@@ -1,4 +1,4 @@
-#include "platform/anchors.h"
+#include "support/anchors.h"
 
 #include <QEvent>
 #include <QWidget>

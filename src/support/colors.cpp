@@ -1,4 +1,4 @@
-#include "platform/colors.h"
+#include "support/colors.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "platform/style.h"
+#include "support/mixerstyle.h"
 
 #include <QPainter>
 #include <QPixmapCache>
@@ -13,7 +13,7 @@ constexpr qsizetype MaxPlainSliderPalettes = 16;
 constexpr int PixmapCacheKb = 1024;
 } // namespace
 
-PlatformStyle::PlatformStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+MixerStyle::MixerStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
 {
     // Fusion caches each control's look per palette, and every new mix is a
     // new palette: a drag through the colours would fill the whole default
@@ -22,16 +22,16 @@ PlatformStyle::PlatformStyle() : QProxyStyle(QStyleFactory::create(QStringLitera
     QPixmapCache::setCacheLimit(PixmapCacheKb);
 }
 
-int PlatformStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
-                               const QWidget *widget) const
+int MixerStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
+                            const QWidget *widget) const
 {
     if (metric == PM_SliderLength)
         return SliderThumbLength;
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
-void PlatformStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
-                                  QPainter *painter, const QWidget *widget) const
+void MixerStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                               QPainter *painter, const QWidget *widget) const
 {
     if (element == PE_PanelButtonTool && (option->state & State_AutoRaise)) {
         // A flat button keeps the window's colour behind it; only its border
@@ -44,8 +44,8 @@ void PlatformStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-void PlatformStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
-                                       QPainter *painter, const QWidget *widget) const
+void MixerStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                    QPainter *painter, const QWidget *widget) const
 {
     if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option);
         control == CC_Slider && slider) {
@@ -57,7 +57,7 @@ void PlatformStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
-QPalette PlatformStyle::plainSliderPalette(const QPalette &palette) const
+QPalette MixerStyle::plainSliderPalette(const QPalette &palette) const
 {
     // Fusion keeps the slider's groove and handle in the pixmap cache under
     // the palette's cache key. A palette changed afresh for every paint would
@@ -75,8 +75,8 @@ QPalette PlatformStyle::plainSliderPalette(const QPalette &palette) const
     return plain;
 }
 
-int PlatformStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                             QStyleHintReturn *returnData) const
+int MixerStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                          QStyleHintReturn *returnData) const
 {
     if (hint == SH_ToolTip_WakeUpDelay)
         return HintDelayMs;

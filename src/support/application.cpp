@@ -1,9 +1,9 @@
-#include "platform/application.h"
+#include "support/application.h"
 
-#include "platform/accessibletrackbar.h"
-#include "platform/fonts.h"
-#include "platform/formdefinition.h"
-#include "platform/style.h"
+#include "support/accessibletrackbar.h"
+#include "support/fonts.h"
+#include "support/formdefinition.h"
+#include "support/mixerstyle.h"
 
 #include <QEvent>
 #include <QMessageBox>
@@ -70,7 +70,7 @@ QString messageOf(std::exception_ptr error)
 Application::Application(const char *programName)
     : QApplication(prepareToolkit(programName), s_argv)
 {
-    setStyle(new PlatformStyle);
+    setStyle(new MixerStyle);
     QAccessible::installFactory(&AccessibleTrackBar::create);
     installFontSubstitutes();
 }

@@ -1,6 +1,6 @@
-#include "platform/accessibletrackbar.h"
+#include "support/accessibletrackbar.h"
 
-#include "platform/trackbar.h"
+#include "support/trackbar.h"
 
 AccessibleTrackBar::AccessibleTrackBar(TTrackBar *trackBar)
     : QAccessibleWidget(trackBar, QAccessible::Slider)

@@ -1,4 +1,4 @@
-#include "platform/density.h"
+#include "support/density.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "testmain.h"
 
-#include "platform/canvas.h"
-#include "platform/checked.h"
-#include "platform/colors.h"
-#include "platform/trackbar.h"
+#include "support/canvas.h"
+#include "support/checked.h"
+#include "support/colors.h"
+#include "support/trackbar.h"
 
 #include <QImage>
 #include <QLabel>
@@ -11,7 +11,7 @@
 
 #include <climits>
 
-class TestChecked : public QObject
+class TestSupport : public QObject
 {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ private Q_SLOTS:
     void rectangle();
 };
 
-void TestChecked::subtraction_data()
+void TestSupport::subtraction_data()
 {
     QTest::addColumn<int>("minuend");
     QTest::addColumn<int>("subtrahend");
@@ -42,7 +42,7 @@ void TestChecked::subtraction_data()
     QTest::newRow("above the largest int") << 255 << INT_MIN << true << 0;
 }
 
-void TestChecked::subtraction()
+void TestSupport::subtraction()
 {
     QFETCH(int, minuend);
     QFETCH(int, subtrahend);
@@ -60,7 +60,7 @@ void TestChecked::subtraction()
     }
 }
 
-void TestChecked::narrowing_data()
+void TestSupport::narrowing_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<bool>("fits");
@@ -70,7 +70,7 @@ void TestChecked::narrowing_data()
     QTest::newRow("negative") << -1 << false;
 }
 
-void TestChecked::narrowing()
+void TestSupport::narrowing()
 {
     QFETCH(int, value);
     QFETCH(bool, fits);
@@ -80,7 +80,7 @@ void TestChecked::narrowing()
         QVERIFY_THROWS_EXCEPTION(RangeCheckError, rangeChecked<quint8>(value));
 }
 
-void TestChecked::conversion()
+void TestSupport::conversion()
 {
     TTrackBar slider;
     QLabel label;
@@ -92,7 +92,7 @@ void TestChecked::conversion()
     QVERIFY_THROWS_EXCEPTION(InvalidCastError, checkedCast<QWidget>(&plain));
 }
 
-void TestChecked::errorText_data()
+void TestSupport::errorText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
@@ -108,14 +108,14 @@ void TestChecked::errorText_data()
                            << "";
 }
 
-void TestChecked::errorText()
+void TestSupport::errorText()
 {
     QFETCH(QString, message);
     QFETCH(QString, shown);
     QCOMPARE(Application::errorText(message), shown);
 }
 
-void TestChecked::colourBytes_data()
+void TestSupport::colourBytes_data()
 {
     QTest::addColumn<int>("color");
     QTest::addColumn<QColor>("expected");
@@ -125,7 +125,7 @@ void TestChecked::colourBytes_data()
     QTest::newRow("mix") << int(rgbColor(1, 2, 3)) << QColor(1, 2, 3);
 }
 
-void TestChecked::colourBytes()
+void TestSupport::colourBytes()
 {
     QFETCH(int, color);
     QFETCH(QColor, expected);
@@ -135,7 +135,7 @@ void TestChecked::colourBytes()
     QCOMPARE(parsed, color);
 }
 
-void TestChecked::rectangle_data()
+void TestSupport::rectangle_data()
 {
     QTest::addColumn<QRect>("corners"); // x1, y1, x2, y2 packed as left/top/right/bottom
     QTest::addColumn<QRect>("filled");
@@ -145,7 +145,7 @@ void TestChecked::rectangle_data()
     QTest::newRow("one pixel") << QRect(QPoint(3, 3), QPoint(4, 4)) << QRect(3, 3, 1, 1);
 }
 
-void TestChecked::rectangle()
+void TestSupport::rectangle()
 {
     QFETCH(QRect, corners);
     QFETCH(QRect, filled);
@@ -166,5 +166,5 @@ void TestChecked::rectangle()
     }
 }
 
-VANTREL_TEST_MAIN(TestChecked)
-#include "tst_checked.moc"
+VANTREL_TEST_MAIN(TestSupport)
+#include "tst_support.moc"

@@ -1,4 +1,4 @@
-#include "platform/canvas.h"
+#include "support/canvas.h"
 
 #include <QPainter>
 

@@ -20,12 +20,28 @@ constexpr int ColourMax = 255;
 // Darker mixes than this (summed over the three channels) get white texts.
 constexpr int BrightSum = 300;
 
+// Calls the window's handler with the control that raised the event as its
+// sender. An error that escapes the handler goes to the error box.
+template <typename Control, typename Signal>
+void bindEvent(TForm1 *form, Control *control, Signal signal, void (TForm1::*handler)(QObject *))
+{
+    QObject::connect(control, signal, form, [form, control, handler] {
+        guardHandler([&] { (form->*handler)(control); });
+    });
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setupUi(this);
     loadFormDefinition(this);
+    bindEvent(this, RBar, &TTrackBar::changed, &TForm1::RBarChange);
+    bindEvent(this, GBar, &TTrackBar::changed, &TForm1::RBarChange);
+    bindEvent(this, BBar, &TTrackBar::changed, &TForm1::RBarChange);
+    bindEvent(this, SlitBar, &TTrackBar::changed, &TForm1::RBarChange);
+    bindEvent(this, SlitBox, &QCheckBox::clicked, &TForm1::SlitBoxClick);
+    bindEvent(this, ExitBtn, &QToolButton::clicked, &TForm1::ExitBtnClick);
 }
 
 void TForm1::FormCreate(QObject *Sender)

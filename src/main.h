@@ -20,7 +20,7 @@ public:
     // from the current slider positions.
     void Paint(QPainter &painter);
 
-public Q_SLOTS:
+    // Event handlers; the constructor binds them to the controls' events.
     void FormCreate(QObject *Sender);
     void RBarChange(QObject *Sender);
     void SlitBoxClick(QObject *Sender);

@@ -3,6 +3,7 @@
 #include "support/canvas.h"
 #include "support/checked.h"
 #include "support/colors.h"
+#include "support/errorreporter.h"
 #include "support/trackbar.h"
 
 #include <QImage>
@@ -11,6 +12,8 @@
 
 #include <climits>
 
+// The support layer's small parts: checked arithmetic and conversion, the
+// error texts, colour values and the canvas rectangle.
 class TestSupport : public QObject
 {
     Q_OBJECT
@@ -112,7 +115,7 @@ void TestSupport::errorText()
 {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(Application::errorText(message), shown);
+    QCOMPARE(ErrorReporter::errorText(message), shown);
 }
 
 void TestSupport::colourBytes_data()

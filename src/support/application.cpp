@@ -2,13 +2,10 @@
 
 #include "support/accessibletrackbar.h"
 #include "support/fonts.h"
-#include "support/formdefinition.h"
 #include "support/mixerstyle.h"
 
 #include <QEvent>
-#include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -54,17 +51,6 @@ bool isDeliberateInput(const QEvent *event)
     }
 }
 
-QString messageOf(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
 } // namespace
 
 Application::Application(const char *programName)
@@ -85,6 +71,7 @@ Application *Application::instance()
 void Application::setTitle(const QString &title)
 {
     m_title = title;
+    m_errors.setTitle(title);
     setApplicationName(title);
     if (m_mainForm)
         m_mainForm->setWindowTitle(title);
@@ -94,12 +81,12 @@ void Application::adoptForm(QWidget *form)
 {
     if (!m_mainForm) {
         m_mainForm = form;
+        m_errors.setMainWindow(form);
         // On this desktop the main window is itself the task-bar entry, so it
         // carries the program's title rather than its own caption.
         form->setWindowTitle(m_title);
         form->setWindowIcon(windowIcon());
     }
-    guardHandler([form] { runCreateHandler(form); });
 }
 
 int Application::run()
@@ -134,60 +121,14 @@ void Application::processMessages()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-QString Application::errorText(const QString &message)
-{
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
-}
-
-void Application::handleException(std::exception_ptr error)
-{
-    const QString text = errorText(messageOf(error));
-    // A fault that recurs on every paint must not bring an endless series of
-    // boxes: one already waiting or just shown is not shown again until the
-    // user does something new.
-    if (m_pending.contains(text) || text == m_lastShown)
-        return;
-    m_pending.append(text);
-    if (m_pending.size() == 1 && !m_boxOpen) {
-        // Not from inside the handler: a modal loop opened from within a
-        // paint would paint recursively.
-        QTimer::singleShot(0, this, &Application::showPendingErrors);
-    }
-}
-
-void Application::showPendingErrors()
-{
-    while (!m_pending.isEmpty()) {
-        const QString text = m_pending.first();
-        m_boxOpen = true;
-        QMessageBox box(QMessageBox::Critical, m_title, text, QMessageBox::Ok, m_mainForm);
-        box.exec();
-        m_boxOpen = false;
-        m_pending.removeFirst();
-        m_lastShown = text;
-        // Without a window manager nobody hands the activation back, and the
-        // keyboard would stay dead until the user clicks the window.
-        if (m_mainForm && m_mainForm->isVisible())
-            m_mainForm->activateWindow();
-        // The failed paint may have left the screen stale.
-        const QWidgetList windows = topLevelWidgets();
-        for (QWidget *window : windows) {
-            if (window->isVisible())
-                window->update();
-        }
-    }
-}
-
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     if (isDeliberateInput(event))
-        m_lastShown.clear();
+        m_errors.userActed();
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        handleException(std::current_exception());
+        m_errors.report(std::current_exception());
     }
     return false;
 }

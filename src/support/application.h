@@ -1,14 +1,14 @@
 #pragma once
 
+#include "support/errorreporter.h"
+
 #include <QApplication>
 #include <QPointer>
-#include <QStringList>
-
-#include <exception>
+#include <QWidget>
 
 // The program's application object: it owns the event loop, gives the running
-// program its title, creates and shows the main window and shows any error
-// that escapes an event handler in a modal box, after which the loop goes on.
+// program its title, creates and shows the main window, and hands any error
+// that escapes an event handler to its error reporter.
 class Application : public QApplication
 {
     Q_OBJECT
@@ -25,11 +25,14 @@ public:
 
     // Constructs a window from its class, stores it in the program's
     // reference before its creation handler runs, and makes the first window
-    // created this way the main window.
+    // created this way the main window. The creation handler runs once the
+    // controls are built and their handlers bound.
     template <typename Form> void createForm(Form *&reference)
     {
         reference = new Form;
         adoptForm(reference);
+        Form *form = reference;
+        guardHandler([form] { form->FormCreate(form); });
     }
 
     // Shows the main window over the whole screen and runs the event loop
@@ -42,35 +45,12 @@ public:
     // themselves once per pending mouse move.
     static void processMessages();
 
-    // Queues an error for display; called wherever an exception is caught.
-    void handleException(std::exception_ptr error);
-
-    // The text shown for an error: a full stop is added when the message's
-    // last character sorts after ".".
-    static QString errorText(const QString &message);
-
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
     void adoptForm(QWidget *form);
-    void showPendingErrors();
 
     QString m_title;
     QPointer<QWidget> m_mainForm;
-    QStringList m_pending;
-    QString m_lastShown;
-    bool m_boxOpen = false;
+    ErrorReporter m_errors;
 };
-
-// Runs one event handler, routing an escaping exception to the application.
-template <typename Handler> void guardHandler(Handler &&handler)
-{
-    try {
-        handler();
-    } catch (...) {
-        if (Application *app = Application::instance())
-            app->handleException(std::current_exception());
-        else
-            throw;
-    }
-}

@@ -1,7 +1,6 @@
 #include "support/formdefinition.h"
 
 #include "support/anchors.h"
-#include "support/application.h"
 #include "support/colors.h"
 #include "support/density.h"
 
@@ -10,77 +9,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
-#include <QMetaMethod>
 #include <QWidget>
 
-#include <array>
-
 namespace {
-
-// Calls a handler of the form, by name, with the control that raised the
-// event as its sender.
-class EventBinding : public QObject
-{
-    Q_OBJECT
-
-public:
-    EventBinding(QObject *control, QWidget *form, const QMetaMethod &handler)
-        : QObject(control), m_control(control), m_form(form), m_handler(handler)
-    {}
-
-public Q_SLOTS:
-    void fire()
-    {
-        guardHandler([this] {
-            m_handler.invoke(m_form, Qt::DirectConnection, Q_ARG(QObject *, m_control));
-        });
-    }
-
-private:
-    QObject *m_control;
-    QWidget *m_form;
-    QMetaMethod m_handler;
-};
-
-struct EventSignal
-{
-    const char *event;
-    const char *signal;
-};
-
-constexpr std::array eventSignals{
-    EventSignal{"OnChange", "changed()"},
-    EventSignal{"OnClick", "clicked(bool)"},
-};
-
-QMetaMethod handlerNamed(const QWidget *form, const QString &name)
-{
-    const QByteArray signature = name.toLatin1() + "(QObject*)";
-    const int index = form->metaObject()->indexOfMethod(signature.constData());
-    if (index < 0) {
-        qWarning("Form %s has no handler %s", qPrintable(form->objectName()),
-                 signature.constData());
-        return {};
-    }
-    return form->metaObject()->method(index);
-}
-
-void bindEvents(QWidget *form, QObject *control)
-{
-    for (const EventSignal &binding : eventSignals) {
-        const QString handlerName = control->property(binding.event).toString();
-        if (handlerName.isEmpty())
-            continue;
-        const int signalIndex = control->metaObject()->indexOfSignal(binding.signal);
-        const QMetaMethod handler = handlerNamed(form, handlerName);
-        if (signalIndex < 0 || !handler.isValid())
-            continue;
-        auto *relay = new EventBinding(control, form, handler);
-        const int fireIndex = relay->metaObject()->indexOfSlot("fire()");
-        QObject::connect(control, control->metaObject()->method(signalIndex), relay,
-                         relay->metaObject()->method(fireIndex));
-    }
-}
 
 void applyFontHeight(QWidget *control)
 {
@@ -154,19 +85,8 @@ void loadFormDefinition(QWidget *form)
         const QString glyph = control->property("glyph").toString();
         if (auto *button = qobject_cast<QAbstractButton *>(control); button && !glyph.isEmpty())
             button->setIcon(transparentGlyph(QImage(glyph)));
-        bindEvents(form, control);
     }
     new Anchors(form);
-}
-
-void runCreateHandler(QWidget *form)
-{
-    const QString name = form->property("OnCreate").toString();
-    if (name.isEmpty())
-        return;
-    const QMetaMethod handler = handlerNamed(form, name);
-    if (handler.isValid())
-        handler.invoke(form, Qt::DirectConnection, Q_ARG(QObject *, form));
 }
 
 void setCaption(QLabel *label, const QString &caption)
@@ -187,5 +107,3 @@ QPixmap transparentGlyph(const QImage &image)
     pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(transparent, Qt::MaskInColor)));
     return pixmap;
 }
-
-#include "formdefinition.moc"

@@ -18,12 +18,8 @@ class QWidget;
 //   autoSize     a label that sizes itself to its caption
 //   glyph        a palette image whose bottom-left pixel colour is transparent
 //   anchors      edges the control keeps its distance to (see Anchors)
-//   OnChange, OnClick   the name of the form's handler bound to that event
 // and then scales the layout for the screen's density.
 void loadFormDefinition(QWidget *form);
-
-// Calls the handler named by the form's "OnCreate" property, if any.
-void runCreateHandler(QWidget *form);
 
 // Sets a label's caption; an auto-sizing label then fits its new text,
 // keeping its left and top edges.

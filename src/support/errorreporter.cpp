@@ -1,0 +1,85 @@
+#include "support/errorreporter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+ErrorReporter *s_instance = nullptr;
+
+QString messageOf(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+} // namespace
+
+ErrorReporter::ErrorReporter()
+{
+    s_instance = this;
+}
+
+ErrorReporter::~ErrorReporter()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+ErrorReporter *ErrorReporter::instance()
+{
+    return s_instance;
+}
+
+QString ErrorReporter::errorText(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+void ErrorReporter::report(std::exception_ptr error)
+{
+    const QString text = errorText(messageOf(error));
+    // A fault that recurs on every paint must not bring an endless series of
+    // boxes: one already waiting or just shown is not shown again until the
+    // user does something new.
+    if (m_pending.contains(text) || text == m_lastShown)
+        return;
+    m_pending.append(text);
+    if (m_pending.size() == 1 && !m_boxOpen) {
+        // Not from inside the handler: a modal loop opened from within a
+        // paint would paint recursively.
+        QTimer::singleShot(0, this, &ErrorReporter::showPending);
+    }
+}
+
+void ErrorReporter::showPending()
+{
+    while (!m_pending.isEmpty()) {
+        const QString text = m_pending.first();
+        m_boxOpen = true;
+        QMessageBox box(QMessageBox::Critical, m_title, text, QMessageBox::Ok, m_mainWindow);
+        box.exec();
+        m_boxOpen = false;
+        m_pending.removeFirst();
+        m_lastShown = text;
+        // Without a window manager nobody hands the activation back, and the
+        // keyboard would stay dead until the user clicks the window.
+        if (m_mainWindow && m_mainWindow->isVisible())
+            m_mainWindow->activateWindow();
+        // The failed paint may have left the screen stale.
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (window->isVisible())
+                window->update();
+        }
+    }
+}

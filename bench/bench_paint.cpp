@@ -5,6 +5,7 @@
 //   repaint      the same with the controls on top, into the backing store,
 //                as a change on screen costs it.
 #include "main.h"
+#include "setup.h"
 #include "support/application.h"
 
 #include <QImage>
@@ -87,7 +88,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VANTREL_OFFSCREEN_CONFIG);
     Application application(argv[0]);
-    application.setTitle(QStringLiteral("Vantrel"));
+    setUpApplication(application);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

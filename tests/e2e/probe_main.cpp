@@ -7,10 +7,10 @@
 // process receives SIGUSR1, so a test can read the current state without
 // waiting for a paint.
 #include "main.h"
+#include "setup.h"
 #include "support/application.h"
 
 #include <QEvent>
-#include <QIcon>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -89,8 +89,7 @@ private:
 int main(int, char *argv[])
 {
     Application application(argv[0]);
-    application.setWindowIcon(QIcon(QStringLiteral(":/res/vantrel.png")));
-    application.setTitle(QStringLiteral("Vantrel"));
+    setUpApplication(application);
     application.createForm(Form1);
     new Probe(Form1);
     return application.run();

@@ -5,8 +5,9 @@
 class QPainter;
 
 // Drawing with a brush and a pen the way the window's painting expects:
-// rectangle() fills with the brush and outlines with a one-pixel pen, the
-// right and bottom coordinates being exclusive.
+// rectangle() fills with the brush, the right and bottom coordinates being
+// exclusive. Its one-pixel outline is drawn with the pen, which the window
+// always sets to the brush's colour: the outline is part of the fill.
 class Canvas
 {
 public:

@@ -44,6 +44,14 @@ inline TForm1 *showNewForm(QSize size = {})
     return Form1;
 }
 
+// Moves the colour sliders to show the given mix.
+inline void setMix(int red, int green, int blue)
+{
+    Form1->RBar->setValue(255 - red);
+    Form1->GBar->setValue(255 - green);
+    Form1->BBar->setValue(255 - blue);
+}
+
 // Lets events run until the widget has gone `quietMs` without a paint, and
 // returns how many paints that took. Bounded: gives up after `limitMs`.
 inline int paintsUntilIdle(QWidget *widget, int quietMs = 150, int limitMs = 3000)

@@ -14,7 +14,6 @@ class TestAccessibility : public QObject
 
 private Q_SLOTS:
     void init() { showNewForm(); }
-    void cleanupTestCase();
 
     void everyControlHasAName();
     void controls_data();
@@ -42,12 +41,6 @@ QAccessibleValueInterface *valueOf(const QString &name)
 }
 
 } // namespace
-
-void TestAccessibility::cleanupTestCase()
-{
-    delete Form1;
-    Form1 = nullptr;
-}
 
 void TestAccessibility::everyControlHasAName()
 {

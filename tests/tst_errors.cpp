@@ -21,7 +21,6 @@ public:
 
 private Q_SLOTS:
     void init();
-    void cleanupTestCase();
 
     void faultIsShownAndTheProgramGoesOn_data();
     void faultIsShownAndTheProgramGoesOn();
@@ -81,12 +80,6 @@ void TestErrors::init()
 {
     showNewForm();
     paintsUntilIdle(Form1);
-}
-
-void TestErrors::cleanupTestCase()
-{
-    delete Form1;
-    Form1 = nullptr;
 }
 
 void TestErrors::faultIsShownAndTheProgramGoesOn_data()

@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include <memory>
+
 // The change handler of the sliders and the click handler of "Slit".
 class TestEvents : public QObject
 {
@@ -14,7 +16,6 @@ class TestEvents : public QObject
 
 private Q_SLOTS:
     void init();
-    void cleanupTestCase();
 
     void readouts_data();
     void readouts();
@@ -31,7 +32,7 @@ private Q_SLOTS:
     void readoutAlwaysShowsTheLatestPosition();
 
 private:
-    QSignalSpy *m_changes = nullptr;
+    std::unique_ptr<QSignalSpy> m_changes;
 };
 
 namespace {
@@ -60,15 +61,7 @@ void TestEvents::init()
 {
     showNewForm();
     paintsUntilIdle(Form1);
-    delete m_changes;
-    m_changes = new QSignalSpy(Form1, &TForm1::changeStarted);
-}
-
-void TestEvents::cleanupTestCase()
-{
-    delete m_changes;
-    delete Form1;
-    Form1 = nullptr;
+    m_changes = std::make_unique<QSignalSpy>(Form1, &TForm1::changeStarted);
 }
 
 void TestEvents::readouts_data()

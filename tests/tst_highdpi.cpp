@@ -17,7 +17,6 @@ class TestHighDpi : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init() { showNewForm(); }
-    void cleanupTestCase();
 
     void fillsTheScreen();
     void controlsKeepTheirPlaces_data();
@@ -49,14 +48,6 @@ int scaled(int length)
     return scaledForDensity(length, Form1->logicalDpiY(), QFontMetrics(Form1->font()).height());
 }
 
-void setMix(int red, int green, int blue)
-{
-    Form1->RBar->setValue(255 - red);
-    Form1->GBar->setValue(255 - green);
-    Form1->BBar->setValue(255 - blue);
-    paintsUntilIdle(Form1);
-}
-
 // The window drawn at the screen's pixel ratio, one pixel per device pixel.
 // (The offscreen platform's screen grab covers only the window's size in
 // device-independent pixels, so the window is drawn afresh instead.)
@@ -75,12 +66,6 @@ void TestHighDpi::initTestCase()
     QCOMPARE(screen->devicePixelRatio(), expectedRatio());
     if (expectedDpi())
         QCOMPARE(qRound(screen->logicalDotsPerInchY()), expectedDpi());
-}
-
-void TestHighDpi::cleanupTestCase()
-{
-    delete Form1;
-    Form1 = nullptr;
 }
 
 void TestHighDpi::fillsTheScreen()
@@ -162,6 +147,7 @@ void TestHighDpi::mixIsExact()
     QFETCH(int, green);
     QFETCH(int, blue);
     setMix(red, green, blue);
+    paintsUntilIdle(Form1);
     const QImage image = devicePixels();
     const QRgb mix = qRgb(red, green, blue) & 0xFFFFFF;
     // Across the top, above the controls, and down the left edge: every
@@ -176,6 +162,7 @@ void TestHighDpi::mixIsExact()
 void TestHighDpi::slitStripeIsExact()
 {
     setMix(255, 128, 0);
+    paintsUntilIdle(Form1);
     Form1->SlitBar->setValue(Form1->SlitBar->maximum() - 40);
     Form1->SlitBox->setChecked(true);
     paintsUntilIdle(Form1);

@@ -7,9 +7,12 @@ class TestPainting : public QObject
 {
     Q_OBJECT
 
+public:
+    enum Change { ArrowKey, SlitToggled, MixSetDirectly, PlainRepaint };
+    Q_ENUM(Change)
+
 private Q_SLOTS:
     void init() { showNewForm(); }
-    void cleanupTestCase();
 
     void mix_data();
     void mix();
@@ -26,13 +29,6 @@ private Q_SLOTS:
 
 namespace {
 
-void setMix(int red, int green, int blue)
-{
-    Form1->RBar->setValue(255 - red);
-    Form1->GBar->setValue(255 - green);
-    Form1->BBar->setValue(255 - blue);
-}
-
 // True when some pixel of the control's area on screen has this colour.
 bool showsColour(const QImage &screen, const QWidget *control, QRgb colour)
 {
@@ -47,12 +43,6 @@ bool showsColour(const QImage &screen, const QWidget *control, QRgb colour)
 }
 
 } // namespace
-
-void TestPainting::cleanupTestCase()
-{
-    delete Form1;
-    Form1 = nullptr;
-}
 
 void TestPainting::mix_data()
 {
@@ -174,29 +164,30 @@ void TestPainting::focusRestsOnSlitAfterEveryPaint()
 
 void TestPainting::settlesAfterOneChange_data()
 {
-    QTest::addColumn<int>("change");
-    QTest::newRow("arrow key on a slider") << 0;
-    QTest::newRow("slit toggled") << 1;
-    QTest::newRow("mix set directly") << 2;
-    QTest::newRow("plain repaint") << 3;
+    QTest::addColumn<Change>("change");
+    QTest::newRow("arrow key on a slider") << ArrowKey;
+    QTest::newRow("slit toggled") << SlitToggled;
+    QTest::newRow("mix set directly") << MixSetDirectly;
+    QTest::newRow("plain repaint") << PlainRepaint;
 }
 
 void TestPainting::settlesAfterOneChange()
 {
-    QFETCH(int, change);
+    QFETCH(Change, change);
     paintsUntilIdle(Form1);
     switch (change) {
-    case 0:
+    case ArrowKey:
         QTest::keyClick(Form1->BBar, Qt::Key_Up);
         break;
-    case 1:
+    case SlitToggled:
         QTest::keyClick(Form1->SlitBox, Qt::Key_Space);
         break;
-    case 2:
+    case MixSetDirectly:
         Form1->RBar->setValue(10);
         break;
-    default:
+    case PlainRepaint:
         Form1->update();
+        break;
     }
     const int paints = paintsUntilIdle(Form1);
     QVERIFY2(paints >= 1 && paints <= 3, qPrintable(QString::number(paints)));

@@ -14,7 +14,6 @@ class TestWindow : public QObject
 
 private Q_SLOTS:
     void init() { showNewForm(); }
-    void cleanupTestCase();
 
     void startsBlackWithZeroReadouts();
     void windowFillsTheScreenWithoutFrame();
@@ -34,12 +33,6 @@ private Q_SLOTS:
     void fonts();
     void exitClosesTheWindow();
 };
-
-void TestWindow::cleanupTestCase()
-{
-    delete Form1;
-    Form1 = nullptr;
-}
 
 void TestWindow::startsBlackWithZeroReadouts()
 {

@@ -8,6 +8,7 @@
 #include "support/formdefinition.h"
 #include "support/trackbar.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -36,11 +37,16 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setupUi(this);
     loadFormDefinition(this);
+    // The window fills its own background (paintEvent). Qt then paints it
+    // together with the transparent controls on it in one pass, rather than
+    // once as an opaque window and once more behind each of them.
+    setAttribute(Qt::WA_NoSystemBackground);
     bindEvent(this, RBar, &TTrackBar::changed, &TForm1::RBarChange);
     bindEvent(this, GBar, &TTrackBar::changed, &TForm1::RBarChange);
     bindEvent(this, BBar, &TTrackBar::changed, &TForm1::RBarChange);
     bindEvent(this, SlitBar, &TTrackBar::changed, &TForm1::RBarChange);
-    bindEvent(this, SlitBox, &QCheckBox::clicked, &TForm1::SlitBoxClick);
+    // Like a click, a change of the box's state by the program calls it too.
+    bindEvent(this, SlitBox, &QCheckBox::toggled, &TForm1::SlitBoxClick);
     bindEvent(this, ExitBtn, &QToolButton::clicked, &TForm1::ExitBtnClick);
 }
 
@@ -79,51 +85,84 @@ void TForm1::RBarChange(QObject *Sender)
         setCaption(SlitLabel, QString::number(checkedSub(SlitBar->maximum(), SlitBar->value())));
 
     Application::processMessages();
-    Form1->update();
+    Form1->Invalidate();
 }
 
 void TForm1::SlitBoxClick(QObject *)
 {
-    update();
+    Invalidate();
+}
+
+void TForm1::Invalidate()
+{
+    if (m_invalidated)
+        return;
+    m_invalidated = true;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() != QEvent::UpdateRequest || !m_invalidated)
+        return QWidget::event(event);
+    // Qt is about to paint what has changed. Paint runs first, so that the
+    // colours, the texts and the focus it sets are all in this one frame:
+    // each change reaches the screen once, complete.
+    m_invalidated = false;
+    guardHandler([this] { Paint(); });
+    const qreal ratio = devicePixelRatio();
+    for (const QRect &changed : m_canvas.changedSinceClear()) {
+        // One pixel more on each side covers the rounding at fractional ratios.
+        const QRectF area(QPointF(changed.topLeft()) / ratio, QSizeF(changed.size()) / ratio);
+        update(area.toAlignedRect().adjusted(-1, -1, 1, 1));
+    }
+    m_paintedForFrame = true;
+    const bool handled = QWidget::event(event);
+    m_paintedForFrame = false;
+    return handled;
 }
 
 void TForm1::paintEvent(QPaintEvent *event)
 {
+    // A paint no change asked for (the first, an uncovered or resized window,
+    // the Exit button's border) runs Paint here; anything it changes follows
+    // in one more paint.
+    if (!m_paintedForFrame)
+        guardHandler([this] { Paint(); });
     QPainter painter(this);
-    guardHandler([&] {
-        const TColor filled = color(this);
-        Paint(painter);
-        // A new window colour asks for one more paint. Running it at once,
-        // over the new colour, keeps the old colour from reaching the screen
-        // for a frame; the repaint Qt has been asked for finds nothing new.
-        if (const TColor now = color(this); now != filled) {
-            painter.fillRect(event->rect(), toQColor(now));
-            Paint(painter);
-        }
-    });
+    painter.fillRect(event->rect(), palette().window());
+    m_canvas.drawOn(painter, color(this), QRect(QPoint(0, 0), deviceSize()));
 }
 
-void TForm1::Paint(QPainter &painter)
+QSize TForm1::deviceSize() const
 {
+    // Rounded as Qt sizes the window's image.
+    return (QSizeF(size()) * devicePixelRatio()).toSize();
+}
+
+void TForm1::Paint()
+{
+    m_canvas.clear();
     const auto RValue = rangeChecked<quint8>(checkedSub(ColourMax, RBar->value()));
     const auto GValue = rangeChecked<quint8>(checkedSub(ColourMax, GBar->value()));
     const auto BValue = rangeChecked<quint8>(checkedSub(ColourMax, BBar->value()));
     const auto SlitWidth = rangeChecked<quint8>(checkedSub(SlitBar->maximum(), SlitBar->value()));
 
     // While the window is active this leaves the keyboard focus on "Slit".
-    for (QWidget *control : std::initializer_list<QWidget *>{RBar, GBar, BBar, SlitBar, SlitBox})
-        setFocusChecked(control);
-    try {
-        setWindowFocusChecked(checkedCast<QWidget>(CreateSender));
-    } catch (const RunTimeError &) {
+    // Only where it ends counts: the steps on the way are not a user's moves.
+    {
+        const QuietFocusMoves quiet(this);
+        for (QWidget *control :
+             std::initializer_list<QWidget *>{RBar, GBar, BBar, SlitBar, SlitBox})
+            setFocusChecked(control);
+        try {
+            setWindowFocusChecked(checkedCast<QWidget>(CreateSender));
+        } catch (const RunTimeError &) {
+        }
     }
 
     const TColor mix = rgbColor(RValue, GValue, BValue);
     const bool slit = SlitBox->isChecked();
-    // Qt has filled this paint's area with the window colour already. Once
-    // that is black, the slit view's black rectangle would only draw the
-    // same pixels again, at the cost of a second fill of the whole screen.
-    const bool filledBlack = painter.device() == this && color(this) == clBlack;
     setColor(this, slit ? clBlack : mix);
 
     const bool dark = slit || RValue + GValue + BValue < BrightSum;
@@ -133,16 +172,16 @@ void TForm1::Paint(QPainter &painter)
         setFontColor(control, textColor);
 
     if (slit) {
-        Canvas canvas(painter);
-        const int w = width();
-        const int h = height();
-        canvas.brushColor = clBlack;
-        canvas.penColor = clBlack;
-        if (!filledBlack)
-            canvas.rectangle(0, 0, w, h);
-        canvas.brushColor = mix;
-        canvas.penColor = canvas.brushColor;
+        // A prism or a grating sees device pixels: the stripe is measured in
+        // them, whatever the desktop's scale factor.
+        const int w = deviceSize().width();
+        const int h = deviceSize().height();
+        m_canvas.brushColor = clBlack;
+        m_canvas.penColor = clBlack;
+        m_canvas.rectangle(0, 0, w, h);
+        m_canvas.brushColor = mix;
+        m_canvas.penColor = m_canvas.brushColor;
         // Integer halves: an odd width loses a pixel, widths 0 and 1 draw nothing.
-        canvas.rectangle(w / 2 - SlitWidth / 2, 0, w / 2 + SlitWidth / 2, h);
+        m_canvas.rectangle(w / 2 - SlitWidth / 2, 0, w / 2 + SlitWidth / 2, h);
     }
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "support/canvas.h"
 #include "ui_main.h"
 
 #include <QWidget>
-
-class QPainter;
 
 // The program's one window: three colour sliders, a slit-width slider, their
 // read-outs, the "Slit" view switch and the Exit button, over the mixed colour.
@@ -16,9 +15,13 @@ class TForm1 : public QWidget, public Ui::TForm1
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
-    // Draws the mix, or the slit view, and sets the window and text colours
-    // from the current slider positions.
-    void Paint(QPainter &painter);
+    // Reads the sliders, walks the focus, sets the window and text colours
+    // from the current positions and draws the slit view on the canvas.
+    void Paint();
+
+    // Asks for a repaint of the window: Paint runs before the next frame,
+    // and what it changes is in that frame.
+    void Invalidate();
 
     // Event handlers; the constructor binds them to the controls' events.
     void FormCreate(QObject *Sender);
@@ -31,10 +34,17 @@ Q_SIGNALS:
     void changeStarted(int depth);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The window's size in the screen's own pixels.
+    QSize deviceSize() const;
+
+    Canvas m_canvas;
     int m_changeDepth = 0;
+    bool m_invalidated = false;
+    bool m_paintedForFrame = false;
 };
 
 // The program's one window, assigned when it is created.

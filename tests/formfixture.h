@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 // Counts the paint events a widget receives.
@@ -42,6 +44,25 @@ inline TForm1 *showNewForm(QSize size = {})
     if (!QTest::qWaitForWindowExposed(Form1) || !QTest::qWaitForWindowActive(Form1))
         qWarning("The window was not shown and activated");
     return Form1;
+}
+
+// Where a slider's thumb is, in the slider's coordinates.
+inline QRect handleRect(TTrackBar *bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.tickPosition = bar->tickPosition();
+    option.tickInterval = bar->tickInterval();
+    option.upsideDown = !bar->invertedAppearance();
+    option.subControls = QStyle::SC_All;
+    return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
 }
 
 // Moves the colour sliders to show the given mix.

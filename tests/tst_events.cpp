@@ -4,8 +4,6 @@
 #include "support/errors.h"
 
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionSlider>
 
 #include <memory>
 
@@ -34,28 +32,6 @@ private Q_SLOTS:
 private:
     std::unique_ptr<QSignalSpy> m_changes;
 };
-
-namespace {
-
-QRect handleRect(TTrackBar *bar)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.tickPosition = bar->tickPosition();
-    option.tickInterval = bar->tickInterval();
-    option.upsideDown = !bar->invertedAppearance();
-    option.subControls = QStyle::SC_All;
-    return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
-}
-
-} // namespace
 
 void TestEvents::init()
 {
@@ -247,9 +223,12 @@ void TestEvents::slitClickOnlyRepaints()
     Form1->GBar->setValue(0);
     paintsUntilIdle(Form1);
     m_changes->clear();
+    // The box paints its new state at once, and the window's repaint with it.
+    PaintCounter paints(Form1);
     QTest::mouseClick(Form1->SlitBox, Qt::LeftButton);
     QVERIFY(Form1->SlitBox->isChecked());
-    QVERIFY(paintsUntilIdle(Form1) >= 1);
+    paintsUntilIdle(Form1);
+    QVERIFY(paints.count >= 1);
     QCOMPARE(m_changes->count(), 0);
     QCOMPARE(Form1->GLabel->text(), u"255");
     QCOMPARE(rgbAt(screenImage(Form1), 10, 10), 0u);

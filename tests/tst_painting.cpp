@@ -1,6 +1,14 @@
 #include "testmain.h"
 
+#include "flushcounter.h"
 #include "formfixture.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <functional>
 
 // What the window shows for given slider positions, read back from the screen.
 class TestPainting : public QObject
@@ -8,7 +16,16 @@ class TestPainting : public QObject
     Q_OBJECT
 
 public:
-    enum Change { ArrowKey, SlitToggled, MixSetDirectly, PlainRepaint };
+    enum Change {
+        ArrowKey,
+        PageKey,
+        ChannelClick,
+        DragMotion,
+        SlitToggled,
+        AccessibleValue,
+        MixSetDirectly,
+        PlainRepaint
+    };
     Q_ENUM(Change)
 
 private Q_SLOTS:
@@ -21,8 +38,8 @@ private Q_SLOTS:
     void slitViewIsBlackWithWhiteTexts();
     void slitOffRestoresTheMix();
     void focusRestsOnSlitAfterEveryPaint();
-    void settlesAfterOneChange_data();
-    void settlesAfterOneChange();
+    void oneFramePerChange_data();
+    void oneFramePerChange();
     void hoverOverExitDoesNotLoop();
     void firstFrameShowsTheNewColour();
 };
@@ -162,25 +179,79 @@ void TestPainting::focusRestsOnSlitAfterEveryPaint()
     QCOMPARE(QApplication::focusWidget(), Form1->SlitBox);
 }
 
-void TestPainting::settlesAfterOneChange_data()
+void TestPainting::oneFramePerChange_data()
 {
     QTest::addColumn<Change>("change");
-    QTest::newRow("arrow key on a slider") << ArrowKey;
-    QTest::newRow("slit toggled") << SlitToggled;
-    QTest::newRow("mix set directly") << MixSetDirectly;
-    QTest::newRow("plain repaint") << PlainRepaint;
+    QTest::addColumn<QRgb>("shown"); // the window's colour afterwards
+    // Every row starts from the mix (40, 80, 120) with the focus on "Slit".
+    QTest::newRow("arrow key on a slider") << ArrowKey << qRgb(40, 80, 130);
+    QTest::newRow("page key on a slider") << PageKey << qRgb(40, 100, 120);
+    QTest::newRow("click in a channel") << ChannelClick << qRgb(60, 80, 120);
+    QTest::newRow("one motion of a drag") << DragMotion << qRgb(40, 80, 120);
+    QTest::newRow("slit toggled") << SlitToggled << qRgb(0, 0, 0);
+    QTest::newRow("value set by assistive technology") << AccessibleValue << qRgb(40, 200, 120);
+    QTest::newRow("mix set directly") << MixSetDirectly << qRgb(245, 80, 120);
+    QTest::newRow("plain repaint") << PlainRepaint << qRgb(40, 80, 120);
 }
 
-void TestPainting::settlesAfterOneChange()
+void TestPainting::oneFramePerChange()
 {
     QFETCH(Change, change);
+    QFETCH(QRgb, shown);
+    setMix(40, 80, 120);
+    TTrackBar *dragged = Form1->GBar;
+    const QPoint grip = handleRect(dragged).center();
+    if (change == DragMotion) {
+        // The press that starts the drag is a change of its own.
+        QTest::mousePress(dragged, Qt::LeftButton, {}, grip);
+        QVERIFY(dragged->isSliderDown());
+    }
     paintsUntilIdle(Form1);
+    QCOMPARE(QApplication::focusWidget(), Form1->SlitBox);
+
+    PaintCounter paints(Form1);
+    FlushCounter flushes;
+    QSignalSpy focusMoves(qApp, &QApplication::focusChanged);
+    // A key or a button let go ends a change with nothing new to show; as a
+    // person's, it comes after the change has been painted.
+    std::function<void()> release;
     switch (change) {
     case ArrowKey:
-        QTest::keyClick(Form1->BBar, Qt::Key_Up);
+    case PageKey: {
+        const Qt::Key key = change == ArrowKey ? Qt::Key_Up : Qt::Key_PageUp;
+        TTrackBar *bar = change == ArrowKey ? Form1->BBar : Form1->GBar;
+        bar->setFocus(Qt::TabFocusReason);
+        paints.count = flushes.count = 0;
+        focusMoves.clear();
+        QTest::keyPress(bar, key);
+        release = [bar, key] { QTest::keyRelease(bar, key); };
+        break;
+    }
+    case ChannelClick: {
+        // Held, the slider would go on paging after half a second.
+        const QRect handle = handleRect(Form1->RBar);
+        QTest::mouseClick(Form1->RBar, Qt::LeftButton, {},
+                          QPoint(handle.center().x(), handle.top() - 10));
+        break;
+    }
+    case DragMotion:
+        // A motion of less than a position's height moves nothing; this one
+        // moves the thumb and the colour with it.
+        QTest::mouseMove(dragged, grip - QPoint(0, 30));
+        shown = qRgb(40, 255 - dragged->value(), 120);
+        QVERIFY(dragged->value() != 255 - 80);
         break;
     case SlitToggled:
-        QTest::keyClick(Form1->SlitBox, Qt::Key_Space);
+        // The box shows itself pressed at once; the toggle comes as it is let go.
+        QTest::mousePress(Form1->SlitBox, Qt::LeftButton);
+        paintsUntilIdle(Form1);
+        paints.count = flushes.count = 0;
+        focusMoves.clear();
+        QTest::mouseRelease(Form1->SlitBox, Qt::LeftButton);
+        QVERIFY(Form1->SlitBox->isChecked());
+        break;
+    case AccessibleValue:
+        QAccessible::queryAccessibleInterface(Form1->GBar)->valueInterface()->setCurrentValue(200);
         break;
     case MixSetDirectly:
         Form1->RBar->setValue(10);
@@ -189,11 +260,31 @@ void TestPainting::settlesAfterOneChange()
         Form1->update();
         break;
     }
-    const int paints = paintsUntilIdle(Form1);
-    QVERIFY2(paints >= 1 && paints <= 3, qPrintable(QString::number(paints)));
-    // And then it stays idle.
-    QCOMPARE(paintsUntilIdle(Form1, 400), 0);
+    paintsUntilIdle(Form1);
+    QCOMPARE(paints.count, 1);
+    QCOMPARE(flushes.count, 1);
+    // The focus walk ran once: it passes the red slider once on its way.
+    QCOMPARE(std::count_if(focusMoves.cbegin(), focusMoves.cend(),
+                           [](const QList<QVariant> &move) {
+                               return move.at(1).value<QWidget *>() == Form1->RBar;
+                           }),
+             1);
     QCOMPARE(QApplication::focusWidget(), Form1->SlitBox);
+    QCOMPARE(rgbAt(screenImage(Form1), 960, 540), shown & 0xFFFFFF);
+    // And then it stays idle. Letting go of a key or a button repaints no
+    // more than a slider's own thumb or groove, no longer pressed.
+    QCOMPARE(paintsUntilIdle(Form1, 400), 0);
+    QCOMPARE(flushes.count, 1);
+    if (release) {
+        release();
+        QCOMPARE(paintsUntilIdle(Form1, 400), 0);
+        QVERIFY2(flushes.count <= 2, qPrintable(QString::number(flushes.count)));
+    }
+
+    if (change == DragMotion)
+        QTest::mouseRelease(dragged, Qt::LeftButton, {}, grip - QPoint(0, 30));
+    if (change == SlitToggled)
+        Form1->SlitBox->setChecked(false);
 }
 
 void TestPainting::hoverOverExitDoesNotLoop()

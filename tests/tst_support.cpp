@@ -155,11 +155,12 @@ void TestSupport::rectangle()
     QImage image(10, 10, QImage::Format_RGB32);
     image.fill(Qt::black);
     {
-        QPainter painter(&image);
-        Canvas canvas(painter);
+        Canvas canvas;
         canvas.brushColor = rgbColor(10, 20, 30);
         canvas.penColor = canvas.brushColor;
         canvas.rectangle(corners.left(), corners.top(), corners.right(), corners.bottom());
+        QPainter painter(&image);
+        canvas.drawOn(painter, clBlack, image.rect());
     }
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -118,13 +119,32 @@ void Application::showMainForm()
 
 void Application::processMessages()
 {
+    Application *app = instance();
+    if (!app) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    ++app->m_holdingRepaints;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (--app->m_holdingRepaints > 0)
+        return;
+    for (const QPointer<QWidget> &window : std::exchange(app->m_heldRepaints, {})) {
+        if (window)
+            postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    }
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     if (isDeliberateInput(event))
         m_errors.userActed();
+    if (m_holdingRepaints > 0 && event->type() == QEvent::UpdateRequest) {
+        if (auto *window = qobject_cast<QWidget *>(receiver); window && window->isWindow()) {
+            if (!m_heldRepaints.contains(window))
+                m_heldRepaints.append(window);
+            return true;
+        }
+    }
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

@@ -40,9 +40,11 @@ public:
     int run();
     void showMainForm();
 
-    // Dispatches what is waiting except user input, then returns; it never
-    // waits. Leaving input queued keeps handlers from nesting inside
-    // themselves once per pending mouse move.
+    // Dispatches what is waiting except user input and the windows' repaints,
+    // then returns; it never waits. Leaving input queued keeps handlers from
+    // nesting inside themselves once per pending mouse move; the repaints run
+    // once the handler has returned, so that a window paints once for all it
+    // changed, not once for a caption and again for the colours.
     static void processMessages();
 
     bool notify(QObject *receiver, QEvent *event) override;
@@ -53,4 +55,6 @@ private:
     QString m_title;
     QPointer<QWidget> m_mainForm;
     ErrorReporter m_errors;
+    int m_holdingRepaints = 0;
+    QList<QPointer<QWidget>> m_heldRepaints;
 };

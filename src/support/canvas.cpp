@@ -4,12 +4,43 @@
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
-    // The window outlines its rectangles in their fill colour, so the outline
-    // is part of the fill.
     Q_ASSERT(penColor == brushColor);
     const QRect area(QPoint(qMin(x1, x2), qMin(y1, y2)),
                      QPoint(qMax(x1, x2) - 1, qMax(y1, y2) - 1));
     if (area.isEmpty())
         return;
-    m_painter.fillRect(area, toQColor(brushColor));
+    m_fills.append({area, brushColor});
+}
+
+void Canvas::clear()
+{
+    m_before = m_fills;
+    m_fills.clear();
+}
+
+void Canvas::drawOn(QPainter &painter, TColor background, const QRect &window) const
+{
+    if (m_fills.isEmpty())
+        return;
+    painter.save();
+    // The painter works in device-independent pixels; the canvas in the
+    // device pixels a prism or a grating sees.
+    const qreal ratio = painter.device()->devicePixelRatio();
+    painter.scale(1 / ratio, 1 / ratio);
+    for (const Fill &fill : m_fills) {
+        if (fill.color == background && fill.area.contains(window))
+            continue;
+        painter.fillRect(fill.area, toQColor(fill.color));
+    }
+    painter.restore();
+}
+
+QList<QRect> Canvas::changedSinceClear() const
+{
+    if (m_fills == m_before)
+        return {};
+    QList<QRect> changed;
+    for (const Fill &fill : m_before + m_fills)
+        changed.append(fill.area);
+    return changed;
 }

@@ -2,10 +2,11 @@
 // and, in addition, reports on stdout what end-to-end tests and benchmarks
 // check. Built for tests only; never installed.
 //
-// Lines: "paint ..." after each paint of the window, "change DEPTH" as each
-// change handler starts, and "state ..." (same fields as "paint") whenever the
-// process receives SIGUSR1, so a test can read the current state without
-// waiting for a paint.
+// Lines: "paint ..." after each paint of the window, "flush" as the window is
+// flushed to the screen, "change DEPTH" as each change handler starts, and
+// "state ..." (same fields as "paint") whenever the process receives SIGUSR1,
+// so a test can read the current state without waiting for a paint.
+#include "flushcounter.h"
 #include "main.h"
 #include "setup.h"
 #include "support/application.h"
@@ -90,6 +91,10 @@ int main(int, char *argv[])
 {
     Application application(argv[0]);
     setUpApplication(application);
+    const FlushCounter flushes([] {
+        std::printf("flush\n");
+        std::fflush(stdout);
+    });
     application.createForm(Form1);
     new Probe(Form1);
     return application.run();

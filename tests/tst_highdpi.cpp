@@ -3,7 +3,9 @@
 #include "formfixture.h"
 #include "support/density.h"
 
+#include <QBackingStore>
 #include <QFontMetrics>
+#include <QtMath>
 
 // The window on a high-density screen. ctest runs this program several
 // times: with Qt's scale factor at 1, 1.5 and 2, on a screen that reports
@@ -24,6 +26,7 @@ private Q_SLOTS:
     void densityRuleScalesTheWindowOnce();
     void mixIsExact_data();
     void mixIsExact();
+    void slitStripeIsExact_data();
     void slitStripeIsExact();
 };
 
@@ -54,6 +57,20 @@ int scaled(int length)
 QImage devicePixels()
 {
     QImage image = Form1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+// What the window has last sent to the screen: its backing store, one pixel
+// per device pixel. (Where a screen reports its own pixel ratio, the
+// offscreen platform keeps the store at one pixel per device-independent
+// pixel; the window is drawn afresh at the screen's ratio there.)
+QImage shownDevicePixels()
+{
+    const auto *store = dynamic_cast<const QImage *>(Form1->backingStore()->paintDevice());
+    if (!store || store->devicePixelRatio() != Form1->devicePixelRatio())
+        return devicePixels();
+    QImage image = store->convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(1);
     return image;
 }
@@ -159,35 +176,63 @@ void TestHighDpi::mixIsExact()
     QCOMPARE(rgbAt(image, image.width() / 2, image.height() / 2), mix);
 }
 
+void TestHighDpi::slitStripeIsExact_data()
+{
+    QTest::addColumn<bool>("oddWidth"); // a window an odd number of device pixels wide
+    QTest::addColumn<int>("slitWidth");
+    for (const bool odd : {false, true}) {
+        for (const int width : {50, 40, 7, 2, 1, 0})
+            QTest::addRow("%s, width %d", odd ? "odd window" : "full screen", width)
+                << odd << width;
+    }
+}
+
 void TestHighDpi::slitStripeIsExact()
 {
+    QFETCH(bool, oddWidth);
+    QFETCH(int, slitWidth);
+    const qreal ratio = expectedRatio();
+    if (oddWidth) {
+        // The narrowest window past the design width whose image is an odd
+        // number of device pixels wide; at an even ratio there is none.
+        int width = scaled(DesignWidth) + 100;
+        while (qRound(width * ratio) % 2 == 0 && width < scaled(DesignWidth) + 110)
+            ++width;
+        showNewForm(QSize(width, Form1->height()));
+    }
     setMix(255, 128, 0);
-    paintsUntilIdle(Form1);
-    Form1->SlitBar->setValue(Form1->SlitBar->maximum() - 40);
     Form1->SlitBox->setChecked(true);
+    // From another width first, so that the stripe's old columns must go.
+    Form1->SlitBar->setValue(slitWidth == 50 ? 0 : Form1->SlitBar->maximum() - 50);
     paintsUntilIdle(Form1);
-    const QImage image = devicePixels();
+    Form1->SlitBar->setValue(Form1->SlitBar->maximum() - slitWidth);
+    paintsUntilIdle(Form1);
+
+    const QImage image = shownDevicePixels();
+    const int w = image.width();
+    QCOMPARE(w, qRound(Form1->width() * ratio));
+    if (oddWidth && ratio != 2)
+        QCOMPARE(w % 2, 1);
+    // The stripe's columns in device pixels: 2 * (width div 2) of them from
+    // w div 2 - width div 2; every other pixel of the row is black.
+    const int first = w / 2 - slitWidth / 2;
+    const int end = w / 2 + slitWidth / 2;
     const QRgb mix = qRgb(255, 128, 0) & 0xFFFFFF;
-    // A row above the controls is black but for one run of the mix, 40
-    // device-independent pixels wide around the middle, with nothing blended
-    // at its edges.
-    int first = -1;
-    int last = -1;
-    int count = 0;
-    for (int x = 0; x < image.width(); ++x) {
-        const QRgb pixel = rgbAt(image, x, 5);
-        if (pixel == mix) {
-            first = first < 0 ? x : first;
-            last = x;
-            ++count;
-        } else {
-            QCOMPARE(pixel, 0u);
+    // Rows above and below the controls, and one across the middle up to the
+    // first control's column.
+    const int controlsLeft = qFloor(Form1->RBar->x() * ratio);
+    for (const int y : {0, 5, image.height() / 2, image.height() - 1}) {
+        const int right = y == image.height() / 2 ? controlsLeft : w;
+        for (int x = 0; x < right; ++x) {
+            const QRgb expected = x >= first && x < end ? mix : 0u;
+            if (rgbAt(image, x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 is %3, not %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(rgbAt(image, x, y), 6, 16, QLatin1Char('0'))
+                                     .arg(expected, 6, 16, QLatin1Char('0'))));
         }
     }
-    QCOMPARE(count, last - first + 1);
-    const qreal ratio = expectedRatio();
-    QCOMPARE(last - first + 1, qRound(40 * ratio));
-    QCOMPARE(first, qRound((Form1->width() / 2 - 20) * ratio));
 }
 
 VANTREL_TEST_MAIN(TestHighDpi)

@@ -102,7 +102,11 @@ class InstalledTree(unittest.TestCase):
         binaries = [b.text for b in root.findall("provides/binary")]
         self.assertEqual(binaries, ["vantrel"])
         self.assertTrue(os.path.isfile(self.path(f"bin/{binaries[0]}")))
-        self.assertTrue(root.findall("screenshots/screenshot/image"))
+        # The project has no web site and publishes its screenshots nowhere:
+        # a software centre must not be sent to an address that does not exist.
+        self.assertEqual(root.findall("url"), [])
+        self.assertEqual(root.findall("screenshots"), [])
+        self.assertNotRegex(ET.tostring(root, encoding="unicode"), r"https?://")
         releases = [r.get("version") for r in root.findall("releases/release")]
         self.assertEqual(releases[0], OPTIONS.version)
 

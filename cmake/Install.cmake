@@ -1,11 +1,12 @@
-# What `cmake --install` puts under the prefix: the program, its desktop entry,
-# its AppStream metainfo and its icon in the hicolor theme, all named by the
-# application id.
+# What `cmake --install` puts under the prefix: the program, its manual page,
+# its desktop entry, its AppStream metainfo and its icon in the hicolor theme,
+# the last three named by the application id.
 include(GNUInstallDirs)
 
 set(VANTREL_APP_ID org.vantrel.Vantrel)
 
 install(TARGETS vantrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/docs/vantrel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VANTREL_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VANTREL_APP_ID}.metainfo.xml

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Installs the build into a scratch prefix and checks what lands there: the
-program, the desktop entry and the AppStream metainfo (both validated with
-the distribution's own tools) and the icons, all under one application id."""
+program, its manual page, the desktop entry and the AppStream metainfo (all
+three validated with the distribution's own tools) and the icons, the last
+three under one application id."""
 import argparse
 import configparser
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -53,6 +55,7 @@ class InstalledTree(unittest.TestCase):
             "bin/vantrel",
             f"share/applications/{APP_ID}.desktop",
             "share/doc/vantrel/LICENSE",
+            "share/man/man1/vantrel.1",
             f"share/icons/hicolor/32x32/apps/{APP_ID}.png",
             f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
             f"share/metainfo/{APP_ID}.metainfo.xml",
@@ -109,6 +112,20 @@ class InstalledTree(unittest.TestCase):
         self.assertNotRegex(ET.tostring(root, encoding="unicode"), r"https?://")
         releases = [r.get("version") for r in root.findall("releases/release")]
         self.assertEqual(releases[0], OPTIONS.version)
+
+    def test_manual_page(self):
+        page = self.path("share/man/man1/vantrel.1")
+        # What lintian runs on a package's manual pages: any warning of groff
+        # or man (an unknown macro, a line that cannot be broken) is a fault.
+        result = subprocess.run(
+            ["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", page],
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, timeout=60,
+            env={**os.environ, "LC_ALL": "C.UTF-8", "MANROFFSEQ": "", "MANWIDTH": "80"})
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        with open(page, encoding="utf-8") as file:
+            header = file.readline()
+        self.assertRegex(header, r'^\.TH VANTREL 1 \d{4}-\d\d-\d\d "Vantrel ' +
+                         re.escape(OPTIONS.version) + '"')
 
     def test_icons(self):
         with open(self.path(f"share/icons/hicolor/32x32/apps/{APP_ID}.png"), "rb") as file:

@@ -10,7 +10,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
 TEST_PACKAGES=(xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick python3 python3-xlib
     strace
     desktop-file-utils appstream binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-    qt6-wayland weston)
+    qt6-wayland weston
+    build-essential debhelper dpkg-dev lintian man-db git)
 
 # What scripts/bench needs beyond the build.
 BENCH_PACKAGES=(libbenchmark-dev xvfb openbox python3 python3-xlib)

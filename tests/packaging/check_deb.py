@@ -1,0 +1,253 @@
+#!/usr/bin/env python3
+"""Builds the Debian package from a clean copy of the source tree and holds it
+to Debian's tools: lintian, then a real install on this machine with apt, the
+installed /usr/bin/vantrel started on a private Xvfb and ended by its Exit
+button, and a purge after which nothing the package installed is left.
+
+The package is installed into the machine itself: the program then runs
+against the distribution's own Qt, fonts and maintainer triggers, which a
+throwaway root would have to download and unpack on every run. So that it
+never removes what it did not put there, the test refuses to run while any
+vantrel package is installed, and installs nothing but its own package."""
+import argparse
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from xsession import Program, XServer, wait_until  # noqa: E402
+
+PACKAGE = "vantrel"
+OPTIONS = None
+BLACK, WHITE = (0, 0, 0), (255, 255, 255)
+
+
+def run(command, timeout=120, **kwargs):
+    return subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                          timeout=timeout, **kwargs)
+
+
+def package_status():
+    """dpkg's status of the package ("ii", "rc", ...), or None when nothing of
+    it is on the machine."""
+    result = run(["dpkg-query", "-W", "-f=${db:Status-Abbrev}", PACKAGE])
+    status = result.stdout.strip()
+    # The second letter is the state: "n" for not installed.
+    return status if result.returncode == 0 and len(status) >= 2 and status[1] != "n" else None
+
+
+def arch():
+    return run(["dpkg", "--print-architecture"]).stdout.strip()
+
+
+def apt_environment():
+    return {**os.environ, "DEBIAN_FRONTEND": "noninteractive", "LC_ALL": "C.UTF-8"}
+
+
+def apt_get(*args):
+    # Waits for another apt or dpkg run to finish instead of failing at once.
+    return run(["apt-get", "-y", "-o", "DPkg::Lock::Timeout=300", *args], timeout=600,
+               env=apt_environment())
+
+
+def copy_source(source, target):
+    """The tracked and not ignored files of the work tree, as they are on disk:
+    no build directory, no earlier package build."""
+    listing = subprocess.run(["git", "-C", source, "ls-files", "-z", "-co", "--exclude-standard"],
+                             stdout=subprocess.PIPE, check=True, timeout=60).stdout
+    for relative in sorted(set(filter(None, listing.decode().split("\0")))):
+        origin = os.path.join(source, relative)
+        if not os.path.lexists(origin):
+            continue  # deleted in the work tree, not yet in git
+        os.makedirs(os.path.dirname(os.path.join(target, relative)), exist_ok=True)
+        shutil.copy2(origin, os.path.join(target, relative), follow_symlinks=False)
+
+
+class DebianPackage(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.mkdtemp(prefix="vantrel-deb-")
+        # apt reads a local package as its unprivileged user.
+        os.chmod(cls.work, 0o755)
+        tree = os.path.join(cls.work, "vantrel")
+        copy_source(OPTIONS.source, tree)
+        # The build sees only what the package's own rules set: no options
+        # and no debhelper settings from the caller's environment.
+        environment = {k: v for k, v in os.environ.items()
+                       if not k.startswith(("DEB_", "DH_", "CMAKE_")) and k not in (
+                           "CC", "CXX", "CFLAGS", "CXXFLAGS", "CPPFLAGS", "LDFLAGS", "MAKEFLAGS")}
+        started = time.monotonic()
+        result = run(["dpkg-buildpackage", "-us", "-uc", "-b"], timeout=600, cwd=tree,
+                     env={**environment, "LC_ALL": "C.UTF-8"})
+        print(f"package built in {time.monotonic() - started:.1f} s", file=sys.stderr)
+        if result.returncode != 0:
+            shutil.rmtree(cls.work, ignore_errors=True)
+            raise AssertionError("dpkg-buildpackage failed:\n" + result.stdout[-6000:])
+        cls.deb = os.path.join(cls.work, f"{PACKAGE}_{OPTIONS.version}_{arch()}.deb")
+        cls.changes = cls.deb[:-len(".deb")] + ".changes"
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.work, ignore_errors=True)
+
+    def field(self, name):
+        return run(["dpkg-deb", "-f", self.deb, name]).stdout.strip()
+
+    def contents(self):
+        """The package's paths as dpkg lists them once installed ("/." for
+        the root, no trailing slashes), each with whether it is a directory."""
+        result = run(["dpkg-deb", "-c", self.deb], timeout=60)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        paths = {}
+        for line in result.stdout.splitlines():
+            mode, path = line.split()[0], line.split(None, 5)[5].split(" -> ")[0]
+            paths["/." if path == "./" else path[1:].rstrip("/")] = mode.startswith("d")
+        return paths
+
+    def test_lintian(self):
+        # The binary package, its debug symbols, the .buildinfo and the
+        # .changes, all listed in the .changes.
+        result = run(["lintian", "--fail-on", "error,warning", "--display-info",
+                      "--show-overrides", self.changes], timeout=300)
+        print("lintian:\n" + result.stdout, file=sys.stderr)
+        self.assertEqual(result.returncode, 0, result.stdout)
+
+    def test_control(self):
+        self.assertEqual(self.field("Package"), PACKAGE)
+        self.assertEqual(self.field("Version"), OPTIONS.version)
+        self.assertEqual(self.field("Section"), "education")
+        depends = [d.strip() for d in self.field("Depends").split(",")]
+        names = [d.split()[0] for d in depends]
+        # Found by the shared-library scan, and what the scan cannot see:
+        # the fonts the window substitutes for its design faces.
+        for name in ("libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
+                     "fonts-dejavu-core", "fonts-liberation2"):
+            self.assertIn(name, names)
+        self.assertEqual(self.field("Recommends"), "qt6-wayland")
+
+    def test_contents(self):
+        files = sorted(path for path, is_dir in self.contents().items() if not is_dir)
+        self.assertEqual(files, sorted([
+            "/usr/bin/vantrel",
+            "/usr/share/applications/org.vantrel.Vantrel.desktop",
+            "/usr/share/doc/vantrel/changelog.gz",
+            "/usr/share/doc/vantrel/copyright",
+            "/usr/share/icons/hicolor/32x32/apps/org.vantrel.Vantrel.png",
+            "/usr/share/icons/hicolor/scalable/apps/org.vantrel.Vantrel.svg",
+            "/usr/share/man/man1/vantrel.1.gz",
+            "/usr/share/metainfo/org.vantrel.Vantrel.metainfo.xml",
+        ]))
+
+    def test_hardening(self):
+        unpacked = os.path.join(self.work, "unpacked")
+        subprocess.run(["dpkg-deb", "-x", self.deb, unpacked], check=True, timeout=60)
+        binary = os.path.join(unpacked, "usr/bin/vantrel")
+        header = run(["readelf", "-hdlW", binary]).stdout
+        self.assertIn("DYN (Position-Independent Executable file)", header)
+        self.assertIn("GNU_RELRO", header)
+        self.assertRegex(header, r"FLAGS_1\)\s+Flags: NOW PIE")
+        symbols = run(["readelf", "--dyn-syms", "-W", binary]).stdout
+        self.assertIn("__stack_chk_fail", symbols)
+        self.assertRegex(symbols, r"__\w+_chk@", "no fortified calls")
+
+    def test_copyright_is_the_licence(self):
+        with open(os.path.join(OPTIONS.source, "LICENSE"), encoding="utf-8") as file:
+            licence = file.read().split("\n\n", 2)[2].split()
+        with open(os.path.join(OPTIONS.source, "debian/copyright"), encoding="utf-8") as file:
+            stanzas = file.read().split("\n\n")
+        text = next(s for s in stanzas if s.startswith("License: Expat\n"))
+        body = text.split("\n", 1)[1].split("\nComment:")[0]
+        self.assertEqual(body.replace("\n .\n", "\n").split(), licence)
+
+    def test_installs_runs_and_purges(self):
+        if os.geteuid() != 0:
+            self.skipTest("installing the package needs root")
+        # apt must not bring in anything this test could not take away again.
+        plan = apt_get("install", "--simulate", "--no-install-recommends", self.deb)
+        self.assertEqual(plan.returncode, 0, plan.stdout)
+        installs = [line.split()[1] for line in plan.stdout.splitlines()
+                    if line.startswith("Inst ")]
+        self.assertEqual(installs, [PACKAGE],
+                         "installing the package would pull in more packages; install them "
+                         "first (scripts/lib.sh lists what the tests need):\n" + plan.stdout)
+
+        self.addCleanup(self.purge_if_installed)
+        result = apt_get("install", "--no-install-recommends", self.deb)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertEqual(package_status(), "ii")
+        listed = run(["dpkg", "-L", PACKAGE]).stdout.split("\n")
+        listed = [path for path in listed if path]
+        self.assertEqual(listed[0], "/.")
+        self.assertEqual(set(listed), set(self.contents()))
+        for path in listed:
+            self.assertTrue(os.path.lexists(path), path)
+        self.assertEqual(run(["man", "-w", PACKAGE]).stdout.strip(),
+                         "/usr/share/man/man1/vantrel.1.gz")
+
+        self.start_and_exit("/usr/bin/vantrel")
+
+        result = apt_get("purge", PACKAGE)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertIsNone(package_status())
+        for path in listed[1:]:  # after "/."
+            if os.path.lexists(path):
+                # Only directories other packages share may stay.
+                self.assertTrue(os.path.isdir(path) and not os.path.islink(path), path)
+                owners = run(["dpkg-query", "-S", path])
+                self.assertEqual(owners.returncode, 0, f"{path} is left and has no owner")
+        self.assertEqual(glob.glob(f"/var/lib/dpkg/info/{PACKAGE}.*"), [])
+
+    def purge_if_installed(self):
+        # Only reached after the check that no vantrel package was there
+        # before: what is installed now is this test's own build.
+        if package_status():
+            apt_get("purge", PACKAGE)
+
+    def start_and_exit(self, binary):
+        """The installed program on a private Xvfb: the screen turns black
+        with the read-outs at "0", and a click on Exit ends it with 0."""
+        with XServer() as server, Program(server, binary) as program:
+            width, height = server.width, server.height
+
+            def readout_zero(frame, from_right):
+                left, top = width - from_right, height - 45
+                return frame.count(WHITE, left, top, left + 14, top + 25) > 10
+
+            def shows_window():
+                frame = server.pixels()
+                return frame.at(5, 5) == BLACK and readout_zero(frame, 262) and frame
+
+            frame = wait_until(shows_window, 15, interval=0.1, what="the window")
+            for x, y in [(0, 0), (960, 540), (100, 1000), (1500, 100), (width - 1, height - 1)]:
+                self.assertEqual(frame.at(x, y), BLACK, (x, y))
+            for from_right in (262, 190, 118, 62):
+                self.assertTrue(readout_zero(frame, from_right), from_right)
+            server.xdotool("mousemove", width - 66, 40, "click", "1")
+            self.assertEqual(program.wait(5), 0)
+        self.assertEqual([line for line in program.stderr if "XDG_RUNTIME_DIR" not in line], [])
+
+def main():
+    global OPTIONS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--source", required=True)
+    parser.add_argument("--version", required=True)
+    OPTIONS, rest = parser.parse_known_args()
+    status = package_status()
+    if status:
+        version = run(["dpkg-query", "-W", "-f=${Version}", PACKAGE]).stdout.strip()
+        print(f"A {PACKAGE} package is already on this machine (dpkg status {status}, version "
+              f"{version}). This test installs and purges its own build and will not remove "
+              f"a package it did not install. If it is a leftover of an interrupted run, "
+              f"remove it with: apt-get purge {PACKAGE}", file=sys.stderr)
+        return 1
+    program = unittest.main(argv=[sys.argv[0], "-v", *rest], exit=False)
+    return 0 if program.result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

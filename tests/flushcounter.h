@@ -16,7 +16,7 @@ public:
     {
         s_counter = this;
         // Painting messages someone asked for (QT_LOGGING_RULES) still show.
-        m_forwardPainting = QLoggingCategory("qt.widgets.painting").isInfoEnabled();
+        m_forwardPainting = QLoggingCategory("qt.widgets.painting", QtWarningMsg).isInfoEnabled();
         QLoggingCategory::setFilterRules(QStringLiteral("qt.widgets.painting.info=true"));
         m_previous = qInstallMessageHandler(&FlushCounter::handle);
     }

@@ -1,7 +1,6 @@
 #include "support/fonts.h"
 
 #include <QFont>
-#include <QFontDatabase>
 
 #include <array>
 
@@ -22,9 +21,11 @@ constexpr std::array substitutes{
 
 void installFontSubstitutes()
 {
+    // Qt turns to a substitute only when the face itself is missing, so there
+    // is no need to ask the font database first: that would load it before
+    // anything is drawn, and ask fontconfig to resolve each name, at start-up.
     for (const Substitute &substitute : substitutes) {
-        const QString face = QString::fromLatin1(substitute.face);
-        if (!QFontDatabase::hasFamily(face))
-            QFont::insertSubstitution(face, QString::fromLatin1(substitute.replacement));
+        QFont::insertSubstitution(QString::fromLatin1(substitute.face),
+                                  QString::fromLatin1(substitute.replacement));
     }
 }

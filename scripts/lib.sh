@@ -14,7 +14,7 @@ TEST_PACKAGES=(xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick pyth
     build-essential debhelper dpkg-dev lintian man-db git)
 
 # What scripts/bench needs beyond the build.
-BENCH_PACKAGES=(libbenchmark-dev xvfb openbox python3 python3-xlib)
+BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb openbox python3 python3-xlib)
 
 # Installs the named packages that are not installed yet.
 ensure_packages() {

@@ -9,17 +9,18 @@
 namespace {
 constexpr int SliderThumbLength = 20;
 constexpr int HintDelayMs = 500;
-constexpr qsizetype MaxPlainSliderPalettes = 16;
-constexpr int PixmapCacheKb = 1024;
 } // namespace
 
 MixerStyle::MixerStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
 {
-    // Fusion caches each control's look per palette, and every new mix is a
-    // new palette: a drag through the colours would fill the whole default
-    // cache (10 MB) with looks that are never drawn again. What one palette
-    // needs fits many times over in this.
-    QPixmapCache::setCacheLimit(PixmapCacheKb);
+    // Fusion caches each control's look under the palette's key, and every
+    // mix is a new palette: the cache would only ever fill with looks that
+    // are never drawn again. Worse, Qt forgets the name of an evicted look
+    // only on a timer, half a minute later, so a drag through the colours
+    // piled up thousands of names (the memory grew by megabytes an hour).
+    // Drawing the few small pieces afresh each time costs less than that;
+    // with no room in the cache, Qt keeps no names either.
+    QPixmapCache::setCacheLimit(0);
 }
 
 int MixerStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
@@ -57,21 +58,10 @@ void MixerStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
-QPalette MixerStyle::plainSliderPalette(const QPalette &palette) const
+QPalette MixerStyle::plainSliderPalette(const QPalette &palette)
 {
-    // Fusion keeps the slider's groove and handle in the pixmap cache under
-    // the palette's cache key. A palette changed afresh for every paint would
-    // have a new key each time: every paint would draw them again and add
-    // them to the cache. The same source palette gets the same copy instead.
-    const qint64 key = palette.cacheKey();
-    if (const auto found = m_plainSliderPalettes.constFind(key);
-        found != m_plainSliderPalettes.cend())
-        return *found;
-    if (m_plainSliderPalettes.size() >= MaxPlainSliderPalettes)
-        m_plainSliderPalettes.clear();
     QPalette plain = palette;
     plain.setColor(QPalette::Highlight, palette.color(QPalette::Mid));
-    m_plainSliderPalettes.insert(key, plain);
     return plain;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QPalette>
 #include <QProxyStyle>
 
@@ -27,7 +26,5 @@ public:
 
 private:
     // The slider's palette with its highlight taken from the mid colour.
-    QPalette plainSliderPalette(const QPalette &palette) const;
-
-    mutable QHash<qint64, QPalette> m_plainSliderPalettes;
+    static QPalette plainSliderPalette(const QPalette &palette);
 };

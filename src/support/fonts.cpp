@@ -1,6 +1,8 @@
 #include "support/fonts.h"
 
+#include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 
 #include <array>
 
@@ -21,6 +23,13 @@ constexpr std::array substitutes{
 
 void installFontSubstitutes()
 {
+    // The Windows build carries the replacement faces in its resources, as
+    // Windows has neither; elsewhere the folder does not exist and the font
+    // database is left alone. They are registered for this process only.
+    const QDir bundled(QStringLiteral(":/fonts"));
+    for (const QString &file : bundled.entryList(QDir::Files, QDir::Name))
+        QFontDatabase::addApplicationFont(bundled.filePath(file));
+
     // Qt turns to a substitute only when the face itself is missing, so there
     // is no need to ask the font database first: that would load it before
     // anything is drawn, and ask fontconfig to resolve each name, at start-up.

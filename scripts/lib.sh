@@ -13,6 +13,15 @@ TEST_PACKAGES=(xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick pyth
     qt6-wayland weston
     build-essential debhelper dpkg-dev lintian man-db git)
 
+# What scripts/windows needs to build Qt and the program for Windows x64:
+# mingw-w64 with posix threads, the host's Qt tools (moc, uic, rcc; the same
+# version as the Qt it builds), dpkg-dev to unpack Debian's qt6-base source.
+WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+    binutils-mingw-w64-x86-64 qt6-base-dev-tools dpkg-dev perl xz-utils
+    debian-archive-keyring fonts-dejavu-core fonts-liberation2)
+# And what its test needs beyond TEST_PACKAGES: Wine.
+WINDOWS_TEST_PACKAGES=(wine64)
+
 # What scripts/bench needs beyond the build.
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb openbox python3 python3-xlib)
 

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Compiles res/vantrel.rc with mingw-w64's windres and checks, byte by byte,
-what a Windows build would carry: the MAINICON icon group with its one 32x32
-32-bit image, and the version record (1.0.0.0, English (United Kingdom),
-code page 1252, the identifying texts left empty)."""
+"""Checks, byte by byte, the Windows resources: the MAINICON icon group with
+its one 32x32 32-bit image, and the version record (1.0.0.0, English (United
+Kingdom), code page 1252, the identifying texts left empty).
+
+Either res/vantrel.rc compiled here with mingw-w64's windres (--windres), or
+the resource section of a built vantrel.exe (--exe), which shows that the
+link kept them."""
 import argparse
 import os
 import struct
@@ -11,6 +14,8 @@ import sys
 import tempfile
 import unittest
 import zlib
+
+import pe
 
 RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
 EN_GB = 0x0809
@@ -110,6 +115,9 @@ def png_rows(path):
 class CompiledResources(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        if OPTIONS.exe:
+            cls.resources = pe.PeImage(OPTIONS.exe).resources()
+            return
         with tempfile.TemporaryDirectory() as work:
             output = os.path.join(work, "vantrel.res")
             # Debian's cross binutils come without the cross compiler windres
@@ -206,10 +214,14 @@ class CompiledResources(unittest.TestCase):
 
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
-    parser.add_argument("--windres", required=True)
-    parser.add_argument("--cpp", required=True)
-    parser.add_argument("--mingw-include", required=True)
-    parser.add_argument("--rc", required=True)
+    parser.add_argument("--exe", help="read the resources of this built executable")
+    parser.add_argument("--windres")
+    parser.add_argument("--cpp")
+    parser.add_argument("--mingw-include")
+    parser.add_argument("--rc")
     parser.add_argument("--png", required=True)
     OPTIONS, rest = parser.parse_known_args()
+    if not OPTIONS.exe and not all((OPTIONS.windres, OPTIONS.cpp, OPTIONS.mingw_include,
+                                    OPTIONS.rc)):
+        parser.error("give --exe, or --windres, --cpp, --mingw-include and --rc")
     unittest.main(argv=[sys.argv[0], *rest], verbosity=2)

@@ -1,0 +1,280 @@
+"""Runs the Windows build (scripts/windows) under Wine on a private X server
+with openbox, as a user would: the window covers the screen, black, with its
+controls; Tab then Page Up mixes red 20; Space switches to the slit view; a
+click on Exit ends the program with exit code 0. The pixels are read back
+from the X server.
+
+Wine runs with its own prefix in this test's temporary folder, and everything
+it starts is ended through that prefix's wineserver. Wine is shown none of
+this machine's fonts, as Windows has neither DejaVu Sans nor Liberation Sans:
+the texts are drawn with the faces the program carries."""
+
+import argparse
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from xsession import XServer, wait_until  # noqa: E402
+
+ARGS = None
+
+BLACK, WHITE = (0, 0, 0), (255, 255, 255)
+RED_20 = (20, 0, 0)
+
+
+def save_png(frame, path):
+    """Writes a Frame as an RGB PNG."""
+    data = bytes(frame.data)
+    stride = frame.width * 4
+    rows = []
+    for y in range(frame.height):
+        bgrx = data[y * stride:(y + 1) * stride]
+        rgb = bytearray(frame.width * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = bgrx[2::4], bgrx[1::4], bgrx[0::4]
+        rows.append(b"\0" + bytes(rgb))
+
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body +
+                struct.pack(">I", zlib.crc32(kind + body)))
+    with open(path, "wb") as file:
+        file.write(b"\x89PNG\r\n\x1a\n")
+        file.write(chunk(b"IHDR", struct.pack(">IIBBBBB", frame.width, frame.height, 8, 2, 0, 0,
+                                               0)))
+        file.write(chunk(b"IDAT", zlib.compress(b"".join(rows), 6)))
+        file.write(chunk(b"IEND", b""))
+
+
+class Wine:
+    """A private Wine prefix on the given X server."""
+
+    def __init__(self, server, wine, folder):
+        self.wine = wine
+        self.wineserver = os.path.join(os.path.dirname(wine), "wineserver")
+        self.folder = folder
+        fonts = os.path.join(folder, "fonts.conf")
+        with open(fonts, "w") as file:
+            file.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n'
+                       f'<fontconfig><cachedir>{folder}/fontconfig</cachedir></fontconfig>\n')
+        self.env = server.env(
+            FONTCONFIG_FILE=fonts,
+            WINEPREFIX=os.path.join(folder, "prefix"), HOME=folder,
+            XDG_CONFIG_HOME=os.path.join(folder, "config"),
+            XDG_DATA_HOME=os.path.join(folder, "data"),
+            XDG_CACHE_HOME=os.path.join(folder, "cache"),
+            WINEDEBUG="-all",
+            # No Mono or Gecko installer prompts, no menu entries on the host.
+            WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+        self.log = open(os.path.join(folder, "wine.log"), "w+b")
+
+    def boot(self, timeout):
+        """Creates the prefix; the first boot of a prefix takes a while."""
+        subprocess.run([self.wine, "wineboot", "--init"], env=self.env, stdout=self.log,
+                       stderr=subprocess.STDOUT, timeout=timeout, check=True)
+        self.wait_for_server(timeout)
+
+    def wait_for_server(self, timeout):
+        subprocess.run([self.wineserver, "-w"], env=self.env, timeout=timeout, check=False)
+
+    def start(self, exe):
+        return subprocess.Popen([self.wine, exe], env=self.env, cwd=os.path.dirname(exe),
+                                stdout=self.log, stderr=subprocess.STDOUT)
+
+    def stop(self):
+        """Ends every process of this prefix, then its wineserver."""
+        try:
+            subprocess.run([self.wineserver, "-k"], env=self.env, timeout=30, check=False,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.wait_for_server(30)
+        except subprocess.TimeoutExpired:
+            pass
+
+    def output(self):
+        self.log.seek(0)
+        return self.log.read().decode(errors="replace")
+
+
+class UnderWine(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.temp = tempfile.TemporaryDirectory(prefix="vantrel-wine-")
+        cls.server = XServer(window_manager=True)
+        cls.wine = Wine(cls.server, ARGS.wine, cls.temp.name)
+        started = time.monotonic()
+        cls.wine.boot(timeout=300)
+        print(f"\nwine prefix ready in {time.monotonic() - started:.1f} s", file=sys.stderr)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.wine.stop()
+        cls.server.stop()
+        cls.wine.log.close()
+        cls.temp.cleanup()
+
+    def setUp(self):
+        self.width, self.height = self.server.width, self.server.height
+        self.exe = os.path.join(os.path.abspath(ARGS.folder), "vantrel.exe")
+
+    def run_program(self):
+        program = self.wine.start(self.exe)
+
+        def end():
+            if program.poll() is None:
+                program.terminate()
+                try:
+                    program.wait(10)
+                except subprocess.TimeoutExpired:
+                    program.kill()
+                    program.wait(10)
+        self.addCleanup(end)
+        return program
+
+    def fail_with_screen(self, message):
+        path = os.path.abspath("windows_wine_failure.png")
+        save_png(self.server.pixels(), path)
+        self.fail(f"{message}\nscreen saved in {path}\nwine's output:\n{self.wine.output()[-4000:]}")
+
+    def readout_box(self, from_right):
+        """Where a read-out's digits are drawn."""
+        left, top = self.width - from_right, self.height - 45
+        return left, top, left + 40, top + 25
+
+    def controls_box(self):
+        """The region of the sliders, read-outs, captions and "Slit"."""
+        return self.width - 290, self.height - 300, self.width, self.height
+
+    def exit_box(self):
+        return self.width - 110, 0, self.width, 80
+
+    def outside_controls(self, step):
+        boxes = [self.controls_box(), self.exit_box()]
+        for y in range(0, self.height, step):
+            for x in range(0, self.width, step):
+                if not any(l <= x < r and t <= y < b for l, t, r, b in boxes):
+                    yield x, y
+
+    def off_colour(self, frame, colour, step=4):
+        """The points outside the controls (on a grid, corners included) that
+        do not show the colour."""
+        points = list(self.outside_controls(step)) + [
+            (0, 0), (0, self.height - 1), (self.width - 1 - 120, self.height - 1),
+            (self.width - 1 - 120, 0)]
+        return [(x, y, frame.at(x, y)) for x, y in points if frame.at(x, y) != colour]
+
+    def shows_window(self):
+        frame = self.server.pixels()
+        left, top, right, bottom = self.readout_box(262)
+        return frame.count(WHITE, left, top, right, bottom) > 10 and frame.at(5, 5) == BLACK
+
+    def screen_is(self, colour):
+        return not self.off_colour(self.server.pixels(), colour, step=16)
+
+    def wait_for(self, program, predicate, timeout, what):
+        """Waits for what the predicate sees, as long as the program runs."""
+        try:
+            wait_until(lambda: program.poll() is not None or predicate(), timeout,
+                       interval=0.1, what=what)
+        except Exception as error:
+            self.fail_with_screen(str(error))
+        if program.poll() is not None:
+            self.fail_with_screen(f"the program ended with {program.returncode} before {what}")
+
+    def key(self, *names):
+        self.server.xdotool("key", "--delay", "50", *names)
+
+    def assert_covers_screen(self):
+        """A mapped top-level X window of the screen's size at the origin."""
+        root = self.server.root
+        sizes = []
+        for window in root.query_tree().children:
+            attributes = window.get_attributes()
+            if attributes.map_state != 2:  # IsViewable
+                continue
+            geometry = window.get_geometry()
+            sizes.append((geometry.x, geometry.y, geometry.width, geometry.height))
+        self.assertIn((0, 0, self.width, self.height), sizes)
+
+    def assert_controls(self, frame):
+        for from_right in (262, 190, 118, 62):
+            left, top, right, bottom = self.readout_box(from_right)
+            self.assertGreater(frame.count(WHITE, left, top, right, bottom), 10,
+                               f"read-out at {from_right} from the right")
+        # The captions in their own colours.
+        for from_right, colour in ((270, (255, 0, 0)), (198, (0, 255, 0)), (126, (0, 0, 255))):
+            self.assertGreater(
+                frame.count(colour, self.width - from_right, self.height - 290,
+                            self.width - from_right + 50, self.height - 260), 10,
+                f"caption in {colour}")
+        # The sliders: their grooves and thumbs are drawn over the black.
+        for from_right in (270, 198, 126, 54):
+            left, top = self.width - from_right, self.height - 261
+            lit = sum(1 for y in range(top, top + 217, 3) for x in range(left, left + 45)
+                      if frame.at(x, y) != BLACK)
+            self.assertGreater(lit, 200, f"slider at {from_right} from the right")
+        # "Slit" in white, Exit's glyph in its box.
+        self.assertGreater(frame.count(WHITE, self.width - 75, self.height - 290,
+                                       self.width - 10, self.height - 265), 10, "Slit")
+        left, top, right, bottom = self.exit_box()
+        self.assertGreater(sum(1 for y in range(top, bottom) for x in range(left, right)
+                               if frame.at(x, y) != BLACK), 50, "Exit")
+
+    def save(self, name):
+        if ARGS.screenshots:
+            os.makedirs(ARGS.screenshots, exist_ok=True)
+            save_png(self.server.pixels(), os.path.join(ARGS.screenshots, name))
+
+    def test_mix_slit_and_exit(self):
+        program = self.run_program()
+        self.wait_for(program, self.shows_window, 90, "the black window with its controls")
+        # The window shows all of itself once, not piece by piece.
+        time.sleep(1.0)
+        frame = self.server.pixels()
+        self.save("wine-start.png")
+        self.assertEqual(self.off_colour(frame, BLACK), [])
+        self.assert_controls(frame)
+        self.assert_covers_screen()
+
+        self.key("Tab", "Prior")
+        self.wait_for(program, lambda: self.screen_is(RED_20), 10, "the screen to turn red 20")
+        frame = self.server.pixels()
+        self.save("wine-red20.png")
+        self.assertEqual(self.off_colour(frame, RED_20, step=2), [])
+        left, top, right, bottom = self.readout_box(262)
+        self.assertGreater(frame.count(WHITE, left, top, right, bottom), 15, "read-out 20")
+
+        # The slit view, 0 pixels wide: all black; then 20 pixels wide.
+        self.key("space")
+        self.wait_for(program, lambda: self.screen_is(BLACK), 10, "the slit view")
+        self.key("Tab", "Tab", "Tab", "Tab", "Prior")
+        middle = self.width // 2
+        self.wait_for(program, lambda: self.server.pixel(middle, 100) == RED_20, 10, "the slit")
+        time.sleep(0.3)
+        frame = self.server.pixels()
+        self.save("wine-slit.png")
+        for y in (0, 100, self.height // 2, self.height - 1):
+            row = [frame.at(x, y) for x in range(middle - 12, middle + 12)]
+            self.assertEqual(row, [BLACK] * 2 + [RED_20] * 20 + [BLACK] * 2, f"row {y}")
+        self.assertEqual(
+            [p for p in self.off_colour(frame, BLACK) if not middle - 10 <= p[0] < middle + 10],
+            [])
+
+        self.server.xdotool("mousemove", self.width - 102 + 36, 24 + 16, "click", "1")
+        try:
+            code = program.wait(30)
+        except subprocess.TimeoutExpired:
+            self.fail_with_screen("the program did not end within 30 s of the Exit click")
+        self.assertEqual(code, 0, self.wine.output()[-4000:])
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--wine", required=True, help="Wine's 64-bit loader (wine64)")
+    parser.add_argument("--folder", required=True, help="the folder scripts/windows deploys")
+    parser.add_argument("--screenshots", help="a folder to keep the screens in, as PNG")
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0], "-v", *rest])

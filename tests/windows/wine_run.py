@@ -74,9 +74,12 @@ class Wine:
 
     def boot(self, timeout):
         """Creates the prefix; the first boot of a prefix takes a while."""
-        subprocess.run([self.wine, "wineboot", "--init"], env=self.env, stdout=self.log,
-                       stderr=subprocess.STDOUT, timeout=timeout, check=True)
-        self.wait_for_server(timeout)
+        try:
+            subprocess.run([self.wine, "wineboot", "--init"], env=self.env, stdout=self.log,
+                           stderr=subprocess.STDOUT, timeout=timeout, check=True)
+            self.wait_for_server(timeout)
+        except subprocess.SubprocessError as error:
+            raise AssertionError(f"{error}\nwine's output:\n{self.output()[-4000:]}") from error
 
     def wait_for_server(self, timeout):
         subprocess.run([self.wineserver, "-w"], env=self.env, timeout=timeout, check=False)
@@ -102,19 +105,17 @@ class Wine:
 class UnderWine(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        # Class clean-ups run even when this set-up fails half way.
         cls.temp = tempfile.TemporaryDirectory(prefix="vantrel-wine-")
+        cls.addClassCleanup(cls.temp.cleanup)
         cls.server = XServer(window_manager=True)
+        cls.addClassCleanup(cls.server.stop)
         cls.wine = Wine(cls.server, ARGS.wine, cls.temp.name)
+        cls.addClassCleanup(cls.wine.log.close)
+        cls.addClassCleanup(cls.wine.stop)
         started = time.monotonic()
         cls.wine.boot(timeout=300)
         print(f"\nwine prefix ready in {time.monotonic() - started:.1f} s", file=sys.stderr)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.wine.stop()
-        cls.server.stop()
-        cls.wine.log.close()
-        cls.temp.cleanup()
 
     def setUp(self):
         self.width, self.height = self.server.width, self.server.height
@@ -152,19 +153,18 @@ class UnderWine(unittest.TestCase):
         return self.width - 110, 0, self.width, 80
 
     def outside_controls(self, step):
+        """Points on a grid over the screen, its last row and column included,
+        that lie outside the controls."""
         boxes = [self.controls_box(), self.exit_box()]
-        for y in range(0, self.height, step):
-            for x in range(0, self.width, step):
+        for y in [*range(0, self.height, step), self.height - 1]:
+            for x in [*range(0, self.width, step), self.width - 1]:
                 if not any(l <= x < r and t <= y < b for l, t, r, b in boxes):
                     yield x, y
 
     def off_colour(self, frame, colour, step=4):
-        """The points outside the controls (on a grid, corners included) that
-        do not show the colour."""
-        points = list(self.outside_controls(step)) + [
-            (0, 0), (0, self.height - 1), (self.width - 1 - 120, self.height - 1),
-            (self.width - 1 - 120, 0)]
-        return [(x, y, frame.at(x, y)) for x, y in points if frame.at(x, y) != colour]
+        """The points outside the controls that do not show the colour."""
+        return [(x, y, frame.at(x, y)) for x, y in self.outside_controls(step)
+                if frame.at(x, y) != colour]
 
     def shows_window(self):
         frame = self.server.pixels()

@@ -3,7 +3,7 @@ right pixels, key-to-pixel latency, a fast drag, paints per change, peak
 memory and idle load. Input goes through the X test extension; what the
 screen shows is read back from the server.
 
-    /usr/bin/python3 bench/xbench.py --program build-bench/src/vantrel \\
+    PYTHONPATH=tests /usr/bin/python3 bench/xbench.py --program build-bench/src/vantrel \\
         --probe build-bench/tests/e2e/vantrel-probe \\
         [--floor build-bench/bench/vantrel_bench_floor_window] \\
         [--figure NAME] [--wm none|openbox|both] [--runs N]
@@ -17,83 +17,30 @@ import json
 import os
 import shlex
 import statistics
-import sys
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
+from xharness.layout import Layout
+from xharness.program import Program
+from xharness.wait import TestFailure, wait_until
+from xharness.xserver import BLACK, Input, XServer, shows_window
 
-from Xlib import X, XK  # noqa: E402
-from Xlib.ext import xtest  # noqa: E402
-
-from xsession import Program, TestFailure, XServer, wait_until  # noqa: E402
-
-BLACK = (0, 0, 0)
-WHITE = (255, 255, 255)
 FLOOR = (255, 0, 0)  # what the floor window shows
 
-# Where the window's controls sit on a 1920x1080 screen (designed at 819x519,
-# anchored to the bottom right, Exit to the top right).
-RBAR_X = 1672
-RBAR_THUMB_AT_MAX = 1026  # the thumb's centre at position 255 (read-out 0)
-RBAR_TOP = 819
-RBAR_CHANNEL = 950  # above the thumb at position 255: one page up
-SLITBOX = (1853, 804)
-EXIT = (1920 - 102 + 36, 24 + 16)
+# Where the window's controls sit on the 1920x1080 screen.
+LAYOUT = Layout(1920, 1080)
+RBAR_LEFT, RBAR_TOP, _, _ = LAYOUT.rect("RBar")
+RBAR_X = RBAR_LEFT + 22  # the groove
+RBAR_THUMB_AT_MAX = RBAR_TOP + 207  # the thumb's centre at position 255 (read-out 0)
+RBAR_CHANNEL = RBAR_TOP + 131  # above the thumb at position 255: one page up
+SLITBOX = tuple(edge + 8 for edge in LAYOUT.rect("SlitBox")[:2])  # the box itself
+EXIT = LAYOUT.exit_point()
 WATCH = (100, 540)  # away from every control: shows the mix, or black in slit view
 
 DRAG_EVENTS = 2000
 IDLE_SECONDS = 5.0
 
 
-# ----------------------------------------------------------------- X input
-
-class Input:
-    def __init__(self, server):
-        self.display = server.display
-
-    def key(self, name, press):
-        code = self.display.keysym_to_keycode(XK.string_to_keysym(name))
-        xtest.fake_input(self.display, X.KeyPress if press else X.KeyRelease, code)
-
-    def tap(self, *names):
-        for name in names:
-            self.key(name, True)
-            self.key(name, False)
-        self.display.sync()
-
-    def move(self, x, y):
-        xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
-
-    def button(self, press):
-        xtest.fake_input(self.display, X.ButtonPress if press else X.ButtonRelease, 1)
-
-    def click(self, x, y):
-        self.move(x, y)
-        self.button(True)
-        self.button(False)
-        self.display.sync()
-
-
 # --------------------------------------------------------------- the screen
-
-def shows_window(server):
-    """The black window with its controls: a white "0" under the red slider,
-    the red "Red" caption above it, and black in the corner and the middle.
-    The read-out is looked at first: until it shows, one small request per
-    poll keeps the server free for the program."""
-    w, h = server.width, server.height
-    readout = server.pixels(w - 262, h - 45, 14, 25)
-    if readout.count(WHITE, w - 262, h - 45, w - 248, h - 20) < 10:
-        return False
-    caption = server.pixels(w - 270, h - 287, 40, 23)
-    if caption.count((255, 0, 0), w - 270, h - 287, w - 230, h - 264) < 10:
-        return False
-    corner = server.pixels(0, 0, 4, 4)
-    if any(corner.at(x, y) != BLACK for x in range(4) for y in range(4)):
-        return False
-    return server.pixel(w // 2, h // 2) == BLACK
-
 
 def shows_floor(server):
     """The floor window: all red."""
@@ -156,7 +103,8 @@ def drag_positions():
     return positions
 
 
-def start(server, binary, shown=shows_window):
+def start(server, binary, shown=None):
+    shown = shown or (lambda server: shows_window(server.pixels, server.layout()))
     started = time.perf_counter()
     program = Program(server, binary)
     try:
@@ -334,8 +282,8 @@ DEFAULT_RUNS = {"startup": 15, "latency": 3, "memory": 3, "probe": 3}
 
 def command_line(args, figure, wm, runs):
     here = os.path.relpath(__file__)
-    parts = ["/usr/bin/python3", here, "--program", os.path.relpath(args.program),
-             "--probe", os.path.relpath(args.probe)]
+    parts = ["PYTHONPATH=tests", "/usr/bin/python3", here,
+             "--program", os.path.relpath(args.program), "--probe", os.path.relpath(args.probe)]
     if args.floor and figure in ("startup", "latency", "memory"):
         parts += ["--floor", os.path.relpath(args.floor)]
     parts += ["--figure", figure, "--wm", wm, "--runs", str(runs)]

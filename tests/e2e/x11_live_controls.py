@@ -1,72 +1,89 @@
 """The live controls on a real X server, driven by real input through the X
-test extension: drags, channel clicks, keys and the "Slit" switch."""
+test extension: drags, channel clicks, keys and the "Slit" switch; and, under
+openbox, the program at rest in every state and the keyboard after the
+activation went to another window and came back."""
 
 import sys
 import time
 import unittest
 
-from Xlib import X, XK
-from Xlib.ext import xtest
+from Xlib import X
 
-from xsession import Program, XServer, run_tests, wait_until
+from xharness.program import Program
+from xharness.runner import run_tests
+from xharness.wait import TestFailure, wait_until
+from xharness.xserver import BLACK, WHITE, Input, XServer
 
 ARGS = None
 
-
-class Input:
-    """Real pointer and keyboard input, sent through the X test extension."""
-
-    def __init__(self, server):
-        self.display = server.display
-
-    def move(self, x, y, sync=True):
-        xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
-        if sync:
-            self.display.sync()
-
-    def button(self, pressed, number=1):
-        xtest.fake_input(self.display, X.ButtonPress if pressed else X.ButtonRelease, number)
-        self.display.sync()
-
-    def click(self, x, y):
-        self.move(x, y)
-        self.button(True)
-        self.button(False)
-
-    def key(self, name):
-        code = self.display.keysym_to_keycode(XK.string_to_keysym(name))
-        xtest.fake_input(self.display, X.KeyPress, code)
-        self.display.sync()
-        xtest.fake_input(self.display, X.KeyRelease, code)
-        self.display.sync()
+# Tab stops from "Slit", where the focus rests after every change.
+TABS = {"r": 1, "g": 2, "b": 3, "s": 4}
+BARS = {"r": "RBar", "g": "GBar", "b": "BBar", "s": "SlitBar"}
+# How long the program is watched at rest, and the CPU it may use meanwhile
+# (the kernel counts in ticks of 10 ms).
+REST_SECONDS = 1.0
+REST_CPU_SECONDS = 0.03
 
 
-class LiveControls(unittest.TestCase):
+class ProgramCase(unittest.TestCase):
+    """The probe build on a private server; its window shown and settled."""
+
+    window_manager = False
+
     def setUp(self):
-        self.server = XServer()
+        self.server = XServer(window_manager=self.window_manager)
         self.addCleanup(self.server.stop)
         self.program = Program(self.server, ARGS.probe)
         self.addCleanup(self.program.stop)
         self.input = Input(self.server)
+        self.layout = self.server.layout()
+        self.width, self.height = self.server.width, self.server.height
+        self.program.wait_shown()
         wait_until(self.program.state, 10, what="the first paint")
         self.program.wait_idle()
-        self.width, self.height = self.server.width, self.server.height
 
-    def slider_box(self, from_right):
-        left, top = self.width - from_right, self.height - 261
-        return left, top, left + 45, top + 217
+    def state(self):
+        """The probe's current state (asked for, not the last paint's)."""
+        return self.program.current_state()
 
-    def thumb_centre(self, from_right):
-        """Finds the slider's thumb on screen: it is wider than the groove."""
-        left, top, right, bottom = self.slider_box(from_right)
+    def press(self, bar, key, **expected):
+        """Tab from "Slit" to a slider, one key there; waits until the change
+        has reached the screen and the state shows the expected fields, the
+        focus back on "Slit". The key must move the slider."""
+        since = self.program.line_count()
+        self.input.tap(*["Tab"] * TABS[bar], key)
+        return self.program.wait_change(f"{key} on the {bar} slider", since, focus="SlitBox",
+                                        **expected)
+
+    def set_colour(self, bar, value):
+        """Moves a colour slider to show `value` with keys alone: from the
+        top (255) down, or from the bottom (0) up, in steps of 10 and 20."""
+        top = (255 - value) % 10 == 0
+        position = 0 if top else 255
+        if self.program.current_state()[bar] != str(position):
+            self.press(bar, "Home" if top else "End", **{bar: position})
+        target = 255 - value
+        while position != target:
+            remaining = abs(target - position)
+            key = ("Next" if top else "Prior") if remaining >= 20 else ("Down" if top else "Up")
+            position += (20 if remaining >= 20 else 10) * (1 if top else -1)
+            self.press(bar, key, **{bar: position})
+
+    def thumb_centre(self, bar):
+        """Finds a slider's thumb on screen: it is wider than the groove."""
+        left, top, width, height = self.layout.rect(BARS[bar])
         x = left + 22 + 4
-        frame = self.server.pixels(x, top, 1, bottom - top)
-        rows = [y for y in range(top, bottom) if sum(frame.at(x, y)) > 3 * 150]
+        frame = self.server.pixels(x, top, 1, height)
+        rows = [y for y in range(top, top + height) if sum(frame.at(x, y)) > 3 * 150]
         self.assertTrue(rows, "thumb not found")
         return left + 22, (rows[0] + rows[-1]) // 2
 
-    def state(self):
-        return self.program.state()
+    def toggle_slit(self, slit):
+        """Space on "Slit", where the focus rests."""
+        since = self.program.line_count()
+        self.input.tap("space")
+        return self.program.wait_state("the slit view" if slit else "the mix", since=since,
+                                       slit=int(slit))
 
     def assert_consistent(self):
         state = self.state()
@@ -76,23 +93,41 @@ class LiveControls(unittest.TestCase):
         self.assertEqual(state["bl"], str(blue))
         self.assertEqual(state["sl"], str(50 - int(state["s"])))
         if state["slit"] == "0":
-            self.assertEqual(self.server.pixel(960, 100), (red, green, blue))
+            self.assertEqual(self.server.pixel(self.width // 2, 100), (red, green, blue))
         return state
 
+    def text_colour(self, readout="RLabel"):
+        """The colour of the read-out's text: the one of its pixels that is
+        not the background, counted over the widest caption "255"."""
+        box = self.layout.box(readout, width=40, dy=2, height=21)
+        frame = self.server.pixels(box[0], box[1], box[2] - box[0], box[3] - box[1])
+        return {colour: frame.count(colour, *box) for colour in (WHITE, BLACK)}
+
+    def assert_at_rest(self, what):
+        """Nothing is painted and no CPU used while nothing happens."""
+        self.program.wait_idle()
+        lines, cpu = self.program.line_count(), self.program.cpu_seconds()
+        time.sleep(REST_SECONDS)
+        self.assertEqual(self.program.snapshot()[lines:], [], f"painted at rest: {what}")
+        self.assertLess(self.program.cpu_seconds() - cpu, REST_CPU_SECONDS,
+                        f"CPU used at rest: {what}")
+
+
+class LiveControls(ProgramCase):
     def test_fast_drag_ends_on_the_final_position(self):
-        x, y = self.thumb_centre(270)
-        top = self.height - 261
+        x, y = self.thumb_centre("r")
+        top = self.layout.top("RBar")
         self.input.move(x, y)
-        self.input.button(True)
+        self.input.button(True, sync=True)
         # Thousands of motion events without waiting for the program.
         moves = 0
         for sweep in range(15):
             for step in range(0, 200):
                 offset = step if sweep % 2 == 0 else 199 - step
-                self.input.move(x, top + 10 + offset, sync=False)
+                self.input.move(x, top + 10 + offset)
                 moves += 1
-        self.input.move(x, top + 110, sync=True)
-        self.input.button(False)
+        self.input.move(x, top + 110)
+        self.input.button(False, sync=True)
         self.program.wait_idle(quiet=0.5, timeout=60)
         self.assertTrue(self.program.alive())
         state = self.assert_consistent()
@@ -100,56 +135,222 @@ class LiveControls(unittest.TestCase):
         self.assertEqual(state["focus"], "SlitBox")
         depth = self.program.max_depth()
         print(f"\nfast drag: {moves} moves, final position {state['r']}, read-out {state['rl']}, "
-              f"screen {self.server.pixel(960, 100)}, deepest nesting {depth}", file=sys.stderr)
+              f"screen {self.server.pixel(self.width // 2, 100)}, deepest nesting {depth}",
+              file=sys.stderr)
         self.assertLessEqual(depth, 3)
 
     def test_channel_click_is_one_page_step(self):
-        x, y = self.thumb_centre(198)
+        x, y = self.thumb_centre("g")
         self.input.click(x, y - 60)
-        wait_until(lambda: self.state()["g"] != "255", 5, what="the green slider to move")
+        self.program.wait_state("the green slider to move", g=235)
         self.program.wait_idle(quiet=1.0)
         self.assertEqual(self.state()["g"], "235")
         self.assert_consistent()
 
     def test_tab_then_arrow_moves_the_first_slider(self):
         self.assertEqual(self.state()["focus"], "SlitBox")
-        before = len(self.program.snapshot())
-        self.input.key("Tab")
-        self.input.key("Up")
-        wait_until(lambda: self.state()["r"] == "245", 5, what="the red slider to step")
+        before = self.program.line_count()
+        self.input.tap("Tab", "Up")
+        self.program.wait_state("the red slider to step", r=245)
         self.program.wait_idle()
-        lines = self.program.snapshot()[before:]
-        changes = sum(1 for line in lines if line.startswith("change "))
-        paints = sum(1 for line in lines if line.startswith("paint "))
+        changes = self.program.count("change", before)
+        paints = self.program.count("paint", before)
         print(f"\none arrow key: {changes} handler calls, {paints} paints", file=sys.stderr)
         state = self.assert_consistent()
         self.assertEqual(state["rl"], "10")
         self.assertEqual(state["focus"], "SlitBox")
         self.assertLessEqual(paints, 3)
-        # The focus is back on "Slit": the next arrow key no longer reaches the slider.
-        self.input.key("Up")
-        time.sleep(0.3)
+        # The focus is back on "Slit": the next arrow key no longer reaches
+        # the slider. A click on "Slit" after it switches the view, so once
+        # that shows, the arrow key has been handled too.
+        since = self.program.line_count()
+        self.input.tap("Up")
+        self.input.click(*self.layout.centre("SlitBox"))
+        self.program.wait_state("the slit view", since=since, slit=1)
         self.assertEqual(self.state()["r"], "245")
 
-    def test_space_and_click_toggle_slit(self):
-        self.input.key("Home")  # on "Slit": nothing happens
-        self.input.key("space")
-        wait_until(lambda: self.state()["slit"] == "1", 5, what="the slit view")
+    def test_slit_view_of_a_mix(self):
+        # A mix of all three channels and an odd slit width, 21: the stripe
+        # is 20 pixels wide, centred on the middle column.
+        self.press("r", "Home", r=0)
+        self.press("g", "Prior", g=235)
+        self.set_colour("b", 40)
+        self.press("s", "Prior", s=30)
+        self.press("s", "Up", s=29, sl=21)
+        mix = (255, 20, 40)
         self.program.wait_idle()
-        self.assertEqual(self.server.pixel(960, 100), (0, 0, 0))
-        self.input.click(self.width - 75 + 8, self.height - 284 + 8)
-        wait_until(lambda: self.state()["slit"] == "0", 5, what="the mixed view")
+        self.assertEqual(self.server.pixel(self.width // 2, 100), mix)
+
+        self.toggle_slit(True)
         self.program.wait_idle()
+        frame = self.server.pixels()
+        middle = self.width // 2
+        stripe = range(middle - 10, middle + 10)
+        for y in (0, 100, self.height // 2, self.height - 300, self.height - 1):
+            row = [frame.at(x, y) for x in range(self.width - 300)]
+            expected = [mix if x in stripe else BLACK for x in range(self.width - 300)]
+            self.assertEqual(row, expected, f"row {y}")
+        self.assertGreater(self.text_colour()[WHITE], 8)
+
+        # "Slit" off by a click: the mix again, over the whole window.
+        self.input.click(*self.layout.centre("SlitBox"))
+        self.program.wait_state("the mix", slit=0)
+        self.program.wait_idle()
+        for x, y in ((0, 0), (middle - 11, 100), (middle + 10, 100), (5, self.height - 5)):
+            self.assertEqual(self.server.pixel(x, y), mix, (x, y))
         self.assert_consistent()
 
-    def test_goes_idle(self):
-        x, y = self.thumb_centre(126)
-        self.input.click(x, y - 60)
+    def drag_red_to(self, accept):
+        """Drags the red thumb down from the top by one pixel more each time
+        until the red value satisfies `accept`; returns it. Each pixel moves
+        the thumb (a pixel is more than one position), so a paint follows."""
+        for distance in range(1, 30):
+            if self.program.current_state()["r"] != "0":
+                self.press("r", "Home", r=0)
+            x, y = self.thumb_centre("r")
+            since = self.program.line_count()
+            self.input.move(x, y)
+            self.input.button(True)
+            self.input.move(x, y + distance)
+            self.input.button(False, sync=True)
+            self.program.wait_paint("the drag", lambda state: state["r"] != "0", since=since)
+            self.program.wait_idle()
+            red = 255 - int(self.state()["r"])
+            if accept(red):
+                return red
+        self.fail("no position of the red slider was accepted")
+
+    def test_text_colour_at_the_threshold(self):
+        # Keys alone give values that are multiples of 5, so a drag sets red
+        # first: to a value that leaves a sum of 299 reachable by keys.
+        self.press("r", "Home", r=0)
+        red = self.drag_red_to(lambda value: value % 5 == 4)
+        self.set_colour("g", 299 - red)
         self.program.wait_idle()
-        lines, cpu = len(self.program.snapshot()), self.program.cpu_seconds()
-        time.sleep(2)
-        self.assertEqual(len(self.program.snapshot()), lines, "painted while idle")
-        self.assertLess(self.program.cpu_seconds() - cpu, 0.03)
+        state = self.assert_consistent()
+        self.assertEqual(sum(255 - int(state[c]) for c in "rgb"), 299)
+        colours = self.text_colour()
+        self.assertGreater(colours[WHITE], 8, "sum 299: white texts")
+        self.assertEqual(colours[BLACK], 0, "sum 299: white texts")
+
+        self.set_colour("r", 255)
+        self.set_colour("g", 45)
+        self.program.wait_idle()
+        state = self.assert_consistent()
+        self.assertEqual(sum(255 - int(state[c]) for c in "rgb"), 300)
+        colours = self.text_colour()
+        self.assertGreater(colours[BLACK], 8, "sum 300: black texts")
+        self.assertEqual(colours[WHITE], 0, "sum 300: black texts")
+
+    def test_goes_idle(self):
+        x, y = self.thumb_centre("b")
+        self.input.click(x, y - 60)
+        self.program.wait_state("the blue slider to move", b=235)
+        self.assert_at_rest("after a click in a channel")
+
+
+class UnderOpenbox(ProgramCase):
+    """The program under a window manager, next to another program's window."""
+
+    window_manager = True
+
+    def setUp(self):
+        super().setUp()
+        self.window = self.server.find_window("Vantrel")
+        self.other = self.server.other_window()
+
+    def tooltip_shown(self):
+        """Whether a hint (a tool-tip window) is on screen."""
+        kind = self.server.atom("_NET_WM_WINDOW_TYPE")
+        tooltip = self.server.atom("_NET_WM_WINDOW_TYPE_TOOLTIP")
+        for child in self.server.root.query_tree().children:
+            try:
+                if child.get_attributes().map_state != X.IsViewable:
+                    continue
+                value = child.get_full_property(kind, X.AnyPropertyType)
+            except Exception:
+                continue
+            if value and tooltip in value.value:
+                return True
+        return False
+
+    def activate(self, window):
+        self.server.activate(window)
+        wait_until(lambda: self.server.active_window() == window.id, 10, interval=0.01,
+                   what="the activation to move")
+
+    def test_at_rest_in_every_state(self):
+        self.input.move(20, 20, sync=True)
+        self.assert_at_rest("the black window at start")
+        self.press("r", "Home", r=0)
+        self.set_colour("g", 140)
+        self.assert_at_rest("a mix")
+
+        # Another window over the controls, and gone again: the same pixels.
+        left, top, _, _ = self.layout.rect("Label1")
+        region = (left - 20, top - 40, self.width - left + 20, self.height - top + 40)
+        before = self.server.pixels(*region).data
+        self.other.configure(x=region[0], y=region[1], width=region[2] - 40, height=240)
+        self.server.map_and_wait(self.other)
+        self.assert_at_rest("covered by another window")
+        self.server.unmap_and_wait(self.other)
+        self.assert_at_rest("uncovered again")
+        self.assertEqual(self.server.pixels(*region).data, before, "uncovered pixels differ")
+
+        # Inactive behind another program that has the activation.
+        self.other.configure(x=20, y=20, width=220, height=160)
+        self.server.map_and_wait(self.other)
+        self.activate(self.other)
+        self.assert_at_rest("inactive behind another program")
+        self.assertEqual(self.server.active_window(), self.other.id, "took the activation back")
+        self.activate(self.window)
+        self.server.unmap_and_wait(self.other)
+
+        self.toggle_slit(True)
+        self.assert_at_rest("the slit view")
+
+        # The pointer resting on Exit: while its hint shows, and after. The
+        # hint's timer starts with a motion inside the button, so the pointer
+        # arrives from beside it, as a hand does. A hint that did not come,
+        # or went before the time was up (a slow machine), is tried again.
+        x, y = self.layout.exit_point()
+        for attempt in range(3):
+            self.input.move(20, 20, sync=True)
+            wait_until(lambda: not self.tooltip_shown(), 10, interval=0.01,
+                       what="no hint to show")
+            self.program.wait_idle(quiet=0.1)
+            self.input.move(x - 6, y, sync=True)
+            self.program.wait_idle(quiet=0.1)
+            self.input.move(x, y, sync=True)
+            try:
+                wait_until(self.tooltip_shown, 5, interval=0.01, what="Exit's hint")
+            except TestFailure:
+                continue
+            self.program.wait_idle(quiet=0.1)
+            lines, cpu = self.program.line_count(), self.program.cpu_seconds()
+            time.sleep(REST_SECONDS)
+            if self.tooltip_shown():
+                break
+        else:
+            self.fail("Exit's hint never showed long enough to watch")
+        self.assertEqual(self.program.snapshot()[lines:], [], "painted while the hint shows")
+        self.assertLess(self.program.cpu_seconds() - cpu, REST_CPU_SECONDS,
+                        "CPU used while the hint shows")
+        wait_until(lambda: not self.tooltip_shown(), 10, interval=0.01, what="the hint to go")
+        self.assert_at_rest("the pointer on Exit after its hint went")
+        self.assertTrue(self.program.alive())
+
+    def test_keyboard_after_switching_windows(self):
+        self.server.map_and_wait(self.other)
+        self.activate(self.other)
+        self.input.tap("Tab", "Up")  # typed into the other window
+        self.activate(self.window)
+        self.server.unmap_and_wait(self.other)
+        wait_until(lambda: self.program.current_state()["focus"] == "SlitBox", 10,
+                   what="the focus on Slit")
+        self.assertEqual(self.state()["r"], "255")
+        self.input.tap("Tab", "Up")
+        self.program.wait_state("Tab and Up on the red slider", r=245, focus="SlitBox")
 
 
 if __name__ == "__main__":

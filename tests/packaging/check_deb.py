@@ -19,12 +19,12 @@ import tempfile
 import time
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xsession import Program, XServer, wait_until  # noqa: E402
+from xharness.program import Program
+from xharness.tools import require
+from xharness.xserver import BLACK, WHITE, XServer
 
 PACKAGE = "vantrel"
 OPTIONS = None
-BLACK, WHITE = (0, 0, 0), (255, 255, 255)
 
 
 def run(command, timeout=120, **kwargs):
@@ -212,24 +212,20 @@ class DebianPackage(unittest.TestCase):
         """The installed program on a private Xvfb: the screen turns black
         with the read-outs at "0", and a click on Exit ends it with 0."""
         with XServer() as server, Program(server, binary) as program:
+            program.wait_shown()
+            frame = server.pixels()
+            layout = server.layout()
             width, height = server.width, server.height
-
-            def readout_zero(frame, from_right):
-                left, top = width - from_right, height - 45
-                return frame.count(WHITE, left, top, left + 14, top + 25) > 10
-
-            def shows_window():
-                frame = server.pixels()
-                return frame.at(5, 5) == BLACK and readout_zero(frame, 262) and frame
-
-            frame = wait_until(shows_window, 15, interval=0.1, what="the window")
-            for x, y in [(0, 0), (960, 540), (100, 1000), (1500, 100), (width - 1, height - 1)]:
+            for x, y in [(0, 0), (width // 2, height // 2), (100, height - 80),
+                         (width - 420, 100), (width - 1, height - 1)]:
                 self.assertEqual(frame.at(x, y), BLACK, (x, y))
-            for from_right in (262, 190, 118, 62):
-                self.assertTrue(readout_zero(frame, from_right), from_right)
-            server.xdotool("mousemove", width - 66, 40, "click", "1")
-            self.assertEqual(program.wait(5), 0)
+            for readout in layout.READOUTS:
+                self.assertGreater(frame.count(WHITE, *layout.box(readout, width=14)), 10,
+                                   readout)
+            server.click_exit()
+            self.assertEqual(program.wait_exit(), 0)
         self.assertEqual([line for line in program.stderr if "XDG_RUNTIME_DIR" not in line], [])
+
 
 def main():
     global OPTIONS
@@ -237,6 +233,8 @@ def main():
     parser.add_argument("--source", required=True)
     parser.add_argument("--version", required=True)
     OPTIONS, rest = parser.parse_known_args()
+    for tool in ("dpkg-buildpackage", "lintian", "apt-get", "git", "dpkg-deb"):
+        require(tool)
     status = package_status()
     if status:
         version = run(["dpkg-query", "-W", "-f=${Version}", PACKAGE]).stdout.strip()

@@ -15,6 +15,8 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 
+from xharness.tools import require
+
 APP_ID = "org.vantrel.Vantrel"
 OPTIONS = None
 
@@ -63,17 +65,19 @@ class InstalledTree(unittest.TestCase):
         self.assertTrue(os.access(self.path("bin/vantrel"), os.X_OK))
 
     def test_desktop_entry_validates(self):
-        result = run("desktop-file-validate", self.path(f"share/applications/{APP_ID}.desktop"))
+        result = run(require("desktop-file-validate"),
+                     self.path(f"share/applications/{APP_ID}.desktop"))
         self.assertEqual(result.returncode, 0, result.stdout)
         # Hints are advice; warnings and errors are faults.
         self.assertNotRegex(result.stdout, r"(?m)^\S+: (warning|error):", result.stdout)
 
     def test_metainfo_validates(self):
-        result = run("appstreamcli", "validate", "--no-net", "--no-color",
+        result = run(require("appstreamcli"), "validate", "--no-net", "--no-color",
                      self.path(f"share/metainfo/{APP_ID}.metainfo.xml"))
         self.assertEqual(result.returncode, 0, result.stdout)
         # The tree check also follows the launchable to the desktop entry.
-        result = run("appstreamcli", "validate-tree", "--no-net", "--no-color", self.prefix)
+        result = run(require("appstreamcli"), "validate-tree", "--no-net", "--no-color",
+                     self.prefix)
         self.assertEqual(result.returncode, 0, result.stdout)
 
     def test_desktop_entry(self):

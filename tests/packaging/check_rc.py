@@ -16,6 +16,7 @@ import unittest
 import zlib
 
 import pe
+from xharness.tools import require
 
 RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
 EN_GB = 0x0809
@@ -224,4 +225,9 @@ if __name__ == "__main__":
     if not OPTIONS.exe and not all((OPTIONS.windres, OPTIONS.cpp, OPTIONS.mingw_include,
                                     OPTIONS.rc)):
         parser.error("give --exe, or --windres, --cpp, --mingw-include and --rc")
+    if not OPTIONS.exe:
+        OPTIONS.windres, OPTIONS.cpp = require(OPTIONS.windres), require(OPTIONS.cpp)
+        if not os.path.isfile(os.path.join(OPTIONS.mingw_include, "winver.h")):
+            sys.exit(f"{OPTIONS.mingw_include}/winver.h is missing: install the Debian package "
+                     "mingw-w64-x86-64-dev (scripts/test installs it)")
     unittest.main(argv=[sys.argv[0], *rest], verbosity=2)

@@ -10,7 +10,6 @@ machine (QT_QPA_PLATFORM, QT_SCALE_FACTOR, ...) and are deliberately honoured,
 so they are not among the hostile environments here; every other variable,
 however odd, changes nothing."""
 
-import argparse
 import os
 import random
 import shutil
@@ -19,15 +18,13 @@ import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-
-from Xlib import X  # noqa: E402
-from Xlib.ext import xtest  # noqa: E402
-
-from xsession import Program, XServer, wait_until  # noqa: E402
+from xharness.program import Program
+from xharness.runner import run_tests
+from xharness.tools import require
+from xharness.wait import wait_until
+from xharness.xserver import Input, XServer
 
 ARGS = None
-WHITE, BLACK = (255, 255, 255), (0, 0, 0)
 MAX_ARG = 128 * 1024 - 1  # the kernel's limit for one argument, without its NUL
 
 
@@ -107,8 +104,7 @@ class HostileStartup(unittest.TestCase):
         cls.server = XServer()
         cls.runtime = tempfile.mkdtemp(prefix="vantrel-runtime-")
         os.chmod(cls.runtime, 0o700)
-        xtest.fake_input(cls.server.display, X.MotionNotify, x=5, y=5)
-        cls.server.display.sync()
+        Input(cls.server).move(5, 5, sync=True)
         try:
             program, cls.reference = cls.start_and_look([], {})
             cls.exit(program)
@@ -130,11 +126,7 @@ class HostileStartup(unittest.TestCase):
                           [*prefix[1:], *([binary or ARGS.program] if prefix else []),
                            *arguments], env_extra=env)
         try:
-            w, h = server.width, server.height
-            wait_until(lambda: not program.alive() or (
-                server.pixels(w - 262, h - 45, 14, 25).count(WHITE, w - 262, h - 45, w - 248,
-                                                             h - 20) > 10), 20,
-                what="the window")
+            program.wait_shown()
             # The same screen twice, a moment apart: painting is over.
             last = [None]
 
@@ -151,14 +143,10 @@ class HostileStartup(unittest.TestCase):
 
     @classmethod
     def exit(cls, program):
-        display = cls.server.display
-        xtest.fake_input(display, X.MotionNotify, x=cls.server.width - 66, y=40)
-        xtest.fake_input(display, X.ButtonPress, 1)
-        xtest.fake_input(display, X.ButtonRelease, 1)
-        xtest.fake_input(display, X.MotionNotify, x=5, y=5)
-        display.sync()
+        cls.server.click_exit()
+        Input(cls.server).move(5, 5, sync=True)
         try:
-            return program.wait(5)
+            return program.wait_exit()
         finally:
             program.stop()
 
@@ -179,13 +167,14 @@ class HostileStartup(unittest.TestCase):
                 self.assert_runs_the_same(arguments, environment)
 
     def test_loads_nothing_the_options_name(self):
-        if subprocess.run(["strace", "-o", "/dev/null", "true"], capture_output=True).returncode:
-            self.skipTest("strace cannot trace here")
+        strace = require("strace")
+        if subprocess.run([strace, "-o", "/dev/null", "true"], capture_output=True).returncode:
+            self.skipTest("strace cannot trace here (ptrace is not allowed)")
         log = os.path.join(self.bait, "trace")
         # LeakSanitizer cannot work under ptrace.
         environment = {"ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"}
         self.assert_runs_the_same(qt_options(self.bait), environment, prefix=(
-            "strace", "-f", "-qq", "-o", log, "-e", "trace=%file,%net", "-s", "4096"))
+            strace, "-f", "-qq", "-o", log, "-e", "trace=%file,%net", "-s", "4096"))
         with open(log) as trace:
             touched = [line.strip() for line in trace
                        if self.bait in line and "execve(" not in line]
@@ -196,8 +185,4 @@ class HostileStartup(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--probe")
-    ARGS, rest = parser.parse_known_args()
-    unittest.main(argv=[sys.argv[0], "-v", *rest])
+    run_tests(sys.modules[__name__], (("--program", True), ("--probe", False)))

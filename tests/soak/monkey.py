@@ -15,33 +15,37 @@ the X server: each read-out shows the value its slider's position gives, the
 screen shows the mix (or black with the stripe at the exact columns), texts are
 in the contrast colour, the window fills the screen, no other window (an error
 box) has appeared, nothing unexpected went to stderr, the process is alive and
-the nesting of change handlers and the memory stay bounded. At the end it
-clicks Exit and expects exit code 0 within a second.
+the nesting of change handlers and the memory stay bounded. The slider
+columns, the check box and the read-outs sit on the window's colour (no stale
+block of an old one), the keyboard focus is on "Slit", the program uses no CPU
+while nothing happens, and covering the controls with another window and
+uncovering them again leaves the same pixels. At the end it clicks Exit and
+expects exit code 0.
 
 A failure prints the seed and the last events; the same --seed and --events
 replay the same stream of input.
 
-    /usr/bin/python3 tests/soak/monkey.py --probe build/tests/e2e/vantrel-probe \\
-        [--events N] [--seed S]
+    PYTHONPATH=tests /usr/bin/python3 tests/soak/monkey.py \\
+        --probe build/tests/e2e/vantrel-probe [--events N] [--seed S]
 """
 
 import argparse
 import collections
-import os
 import random
 import signal
 import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from Xlib import X, XK
+from Xlib.ext import xtest
 
-from Xlib import X, XK, protocol  # noqa: E402
-from Xlib.ext import xtest  # noqa: E402
+from xharness.layout import Layout
+from xharness.program import Program
+from xharness.tools import require
+from xharness.wait import TestFailure, wait_until
+from xharness.xserver import BLACK, WHITE, XServer
 
-from xsession import Program, TestFailure, XServer, wait_until  # noqa: E402
-
-WHITE, BLACK = (255, 255, 255), (0, 0, 0)
 COLOUR_MAX, SLIT_MAX = 255, 50
 BRIGHT_SUM = 300
 
@@ -49,15 +53,19 @@ BRIGHT_SUM = 300
 # cannot grow beyond the size it started with).
 SIZES = [(1920, 1080), (1280, 800), (1024, 768), (1600, 900), (1366, 768)]
 
-# Controls, as distances from the window's right and bottom edges (left, top,
-# width, height); Exit as distances from the right edge and the top.
-BARS = {"r": (270, 261, 45, 217), "g": (198, 261, 45, 217), "b": (126, 261, 45, 217),
-        "s": (70, 261, 45, 217)}
+BARS = {"r": "RBar", "g": "GBar", "b": "BBar", "s": "SlitBar"}
 BAR_MAX = {"r": COLOUR_MAX, "g": COLOUR_MAX, "b": COLOUR_MAX, "s": SLIT_MAX}
-READOUTS = {"rl": 262, "gl": 190, "bl": 118, "sl": 62}  # left edge from the right
-SLIT_BOX = (75, 284, 65, 17)
-EXIT_LEFT, EXIT_RIGHT, EXIT_TOP, EXIT_BOTTOM = 102, 29, 24, 57  # x in [W-102, W-29)
+READOUTS = {"rl": "RLabel", "gl": "GLabel", "bl": "BLabel", "sl": "SlitLabel"}
+# How far from Exit the random pointer keeps.
 EXIT_MARGIN = 12
+# Where a read-out's text may reach: its left edge stays, "255" is wider.
+READOUT_WIDTH = 44
+# A program at rest: watched this long, it may use this much CPU (the kernel
+# counts in ticks of 10 ms).
+REST_SECONDS = 0.3
+REST_CPU_SECONDS = 0.02
+HELPER_NAME = "monkey's other window"
+HELPER_GEOMETRY = (0, 0, 220, 160)
 
 KEYS = ["Left", "Right", "Up", "Down", "Prior", "Next", "Home", "End", "Tab", "space",
         "Return", "Escape", "a", "5", "plus", "minus"]
@@ -68,70 +76,6 @@ HARMLESS_STDERR = ("XDG_RUNTIME_DIR", "QStandardPaths")
 
 class Failure(Exception):
     pass
-
-
-class ProbedProgram(Program):
-    """The probe build, read incrementally: the monkey looks at each line once."""
-
-    def __init__(self, *args, **kwargs):
-        super().__init__(*args, **kwargs)
-        self.seen = 0
-        self.seen_stderr = 0
-        self.deepest = 0
-        self.last_state = None
-
-    def new_lines(self):
-        with self._lock:
-            lines = self.lines[self.seen:]
-            self.seen = len(self.lines)
-        for line in lines:
-            if line.startswith("change "):
-                self.deepest = max(self.deepest, int(line.split()[1]))
-        return lines
-
-    def new_stderr(self):
-        with self._lock:
-            lines = self.stderr[self.seen_stderr:]
-            self.seen_stderr = len(self.stderr)
-        return lines
-
-    def line_count(self):
-        with self._lock:
-            return len(self.lines)
-
-    def current_state(self, timeout=10):
-        """Asks the probe for the current state (SIGUSR1) and returns it."""
-        before = self.line_count()
-        self.process.send_signal(signal.SIGUSR1)
-
-        def answered():
-            with self._lock:
-                for line in self.lines[before:]:
-                    if line.startswith("state "):
-                        return line
-            return None
-        line = wait_until(answered, timeout, what="the probe's state report")
-        self.last_state = dict(item.split("=", 1) for item in line.split()[1:])
-        return self.last_state
-
-    def settle(self, quiet, timeout):
-        """Waits until the program has printed nothing for `quiet` seconds."""
-        last = [self.line_count(), time.monotonic()]
-
-        def settled():
-            count, now = self.line_count(), time.monotonic()
-            if count != last[0]:
-                last[0], last[1] = count, now
-                return False
-            return now - last[1] >= quiet
-        wait_until(settled, timeout, interval=0.02, what="the program to go idle")
-
-    def status_kb(self, field):
-        with open(f"/proc/{self.process.pid}/status") as status:
-            for line in status:
-                if line.startswith(field + ":"):
-                    return int(line.split()[1])
-        return 0
 
 
 class Monkey:
@@ -151,10 +95,15 @@ class Monkey:
         self.window = None
         self.helper = None
         self.helper_mapped = False
-        self.atoms = {name: self.display.intern_atom(name) for name in
-                      ("_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST", "_NET_WM_NAME", "UTF8_STRING")}
         self.added_modes = set()
         self.last_frame = None
+        # Per control, the lines of its area that showed nothing but the
+        # window's colour at the start: they must show the window's colour
+        # of the moment at every check.
+        self.background_lines = None
+
+    def layout(self):
+        return Layout(self.width, self.height)
 
     # --- the X side -------------------------------------------------------
 
@@ -168,9 +117,10 @@ class Monkey:
         """A point on the screen, moved off the Exit button if it lies on it."""
         x = min(max(int(x), 0), self.width - 1)
         y = min(max(int(y), 0), self.height - 1)
-        if (self.width - EXIT_LEFT - EXIT_MARGIN <= x < self.width - EXIT_RIGHT + EXIT_MARGIN
-                and EXIT_TOP - EXIT_MARGIN <= y < EXIT_BOTTOM + EXIT_MARGIN):
-            y = EXIT_BOTTOM + EXIT_MARGIN + self.random.randrange(0, 200)
+        left, top, width, height = self.layout().rect("ExitBtn")
+        if (left - EXIT_MARGIN <= x < left + width + EXIT_MARGIN
+                and top - EXIT_MARGIN <= y < top + height + EXIT_MARGIN):
+            y = top + height + EXIT_MARGIN + self.random.randrange(0, 200)
         return x, y
 
     def move(self, x, y):
@@ -203,52 +153,17 @@ class Monkey:
         self.flush()
 
     def find_window(self):
-        def search():
-            result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Vantrel$"],
-                                    env=self.server.env(), capture_output=True, text=True,
-                                    timeout=10)
-            ids = result.stdout.split()
-            return int(ids[0]) if ids else None
-        self.window = self.display.create_resource_object(
-            "window", wait_until(search, 10, interval=0.1, what="the program's window"))
+        self.window = self.server.find_window("Vantrel")
 
     def activate(self, window):
-        event = protocol.event.ClientMessage(
-            window=window, client_type=self.atoms["_NET_ACTIVE_WINDOW"],
-            data=(32, [2, X.CurrentTime, 0, 0, 0]))
-        self.server.root.send_event(
-            event, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.server.activate(window)
         self.events += 1
 
     def make_helper(self):
-        screen = self.display.screen()
-        self.helper = self.server.root.create_window(
-            0, 0, 220, 160, 0, screen.root_depth, background_pixel=screen.white_pixel,
-            event_mask=X.StructureNotifyMask)
-        self.helper.set_wm_name("monkey's other window")
-        self.helper.set_wm_normal_hints(flags=1 | 4)  # USPosition | PPosition
-        # Closable without the window manager killing the monkey's connection,
-        # and without a title bar to be maximised by a stray double click.
-        self.helper.set_wm_protocols([self.display.intern_atom("WM_DELETE_WINDOW")])
-        motif = self.display.intern_atom("_MOTIF_WM_HINTS")
-        self.helper.change_property(motif, motif, 32, [2, 0, 0, 0, 0])
-
-    def managed_windows(self):
-        value = self.server.root.get_full_property(self.atoms["_NET_CLIENT_LIST"], X.AnyPropertyType)
-        return list(value.value) if value else []
-
-    def window_title(self, window_id):
-        window = self.display.create_resource_object("window", window_id)
-        try:
-            name = window.get_full_property(self.atoms["_NET_WM_NAME"], self.atoms["UTF8_STRING"])
-            if name:
-                return name.value.decode(errors="replace")
-            return window.get_wm_name() or "?"
-        except Exception:
-            return "?"
+        self.helper = self.server.other_window(*HELPER_GEOMETRY, name=HELPER_NAME)
 
     def xrandr(self, *args):
-        subprocess.run(["xrandr", *args], env=self.server.env(), capture_output=True,
+        subprocess.run([require("xrandr"), *args], env=self.server.env(), capture_output=True,
                        timeout=30)
 
     def resize_screen(self, size):
@@ -270,8 +185,7 @@ class Monkey:
     # --- where things are -------------------------------------------------
 
     def bar_rect(self, bar):
-        left, top, width, height = BARS[bar]
-        return self.width - left, self.height - top, width, height
+        return self.layout().rect(BARS[bar])
 
     def thumb_y(self, bar):
         """Roughly where the thumb of a bar is, from the last state reported."""
@@ -366,9 +280,9 @@ class Monkey:
             self.pause(0.01)
 
     def click_slit(self):
-        left, top, width, height = SLIT_BOX
-        x = self.width - left + self.random.randrange(width)
-        y = self.height - top + self.random.randrange(height)
+        left, top, width, height = self.layout().rect("SlitBox")
+        x = left + self.random.randrange(width)
+        y = top + self.random.randrange(height)
         self.note(f"click Slit at ({x},{y})")
         self.move(x, y)
         self.button(1, True)
@@ -393,11 +307,9 @@ class Monkey:
     def show_helper(self):
         """Maps the other client's window the first time it is needed."""
         if not self.helper_mapped:
-            self.helper.map()
+            self.server.map_and_wait(self.helper)
             self.helper_mapped = True
             self.events += 1
-        self.flush()
-        time.sleep(0.05)
 
     def leave_and_return(self):
         """The pointer goes onto another client's window and back."""
@@ -447,27 +359,63 @@ class Monkey:
         """Takes the other window away and gives the program the activation,
         so the whole screen can be checked."""
         if self.helper_mapped:
-            self.helper.unmap()
+            self.server.unmap_and_wait(self.helper)
             self.helper_mapped = False
             self.events += 1
         self.activate(self.window)
-        self.flush()
 
     # --- invariants -------------------------------------------------------
+
+    def prepare(self):
+        """Before the first check: finds which lines of the controls show the
+        window's colour alone, on a red window and on a black one (where the
+        sliders' tick marks are black too). The keys also make the focus
+        frame of "Slit" show from the start, as after any use of the
+        keyboard."""
+        frames = []
+        for key, position, colour in (("Home", 0, (COLOUR_MAX, 0, 0)), ("End", COLOUR_MAX, BLACK)):
+            since = self.program.line_count()
+            for name in ("Tab", key):
+                self.key(name, True)
+                self.key(name, False)
+            self.flush()
+            self.program.wait_state(f"{key} on the red slider", since=since, r=position,
+                                    focus="SlitBox")
+            self.program.wait_idle(0.1, 20)
+            frames.append((self.server.pixels(), colour))
+        lines = [background_lines(frame, self.layout(), colour) for frame, colour in frames]
+        self.background_lines = {
+            name: (kind, [line for line in found if line in lines[1][name][1]])
+            for name, (kind, found) in lines[0].items()}
+        for name, (kind, found) in self.background_lines.items():
+            if len(found) < 3:
+                raise Failure(f"{name}: only {len(found)} {kind} show the window's colour alone")
 
     def check(self, depth_limit, rss_limit_kb):
         program = self.program
         if not program.alive():
             raise Failure(f"the program ended with code {program.process.returncode}")
-        program.settle(0.1, 20)
+        program.wait_idle(0.1, 20)
         wait_until(self.window_fills_screen, 20, interval=0.05,
                    what="the window to fill the screen")
-        program.settle(0.1, 20)
+        wait_until(lambda: self.server.active_window() == self.window.id, 20, interval=0.01,
+                   what="the program's window to be active")
+        # The pointer to a bare part of the window, so no control is hovered.
+        self.move(5, self.height // 2)
+        self.flush()
+        program.wait_idle(0.1, 20)
+        failures = []
+
+        self.checks += 1
+        lines, cpu = program.line_count(), program.cpu_seconds()
+        time.sleep(REST_SECONDS)
+        if program.line_count() != lines or program.cpu_seconds() - cpu > REST_CPU_SECONDS:
+            failures.append(f"not at rest: {program.line_count() - lines} lines, "
+                            f"{program.cpu_seconds() - cpu:.2f} s CPU in {REST_SECONDS} s")
+
         state = program.current_state()
         program.new_lines()
         self.checks += 1
-
-        failures = []
         values = {bar: int(state[bar]) for bar in "rgbs"}
         mix = tuple(COLOUR_MAX - values[bar] for bar in "rgb")
         slit_width = SLIT_MAX - values["s"]
@@ -495,10 +443,18 @@ class Monkey:
             if frame.at(x, y) != background:
                 failures.append(f"pixel ({x},{y}) is {frame.at(x, y)}, expected {background}")
 
+        layout = self.layout()
+        for name, (kind, lines) in (self.background_lines or {}).items():
+            self.checks += 1
+            problem = off_background(frame, layout, name, kind, lines, background)
+            if problem:
+                failures.append(f"{name} not on the window's colour {background}: {problem}")
+
         text = WHITE if slit or sum(mix) < BRIGHT_SUM else BLACK
-        boxes = {readout: (w - left, h - 43, w - left + 40, h - 20)
-                 for readout, left in READOUTS.items()}
-        boxes["Exit"] = (w - 73, 28, w - 30, 52)
+        boxes = {readout: layout.box(name, width=40, dy=2, height=23)
+                 for readout, name in READOUTS.items()}
+        exit_left, exit_top, _, _ = layout.rect("ExitBtn")
+        boxes["Exit"] = (exit_left + 29, exit_top + 4, exit_left + 72, exit_top + 28)
         for name, box in boxes.items():
             self.checks += 1
             problem = text_problem(frame, box, background, text)
@@ -507,17 +463,19 @@ class Monkey:
         # The check box may carry the style's translucent focus frame, so its
         # caption is only required to be near the text colour.
         self.checks += 1
-        problem = caption_problem(frame, (w - 56, h - 285, w - 12, h - 265), background, text)
+        box_left, box_top, _, _ = layout.rect("SlitBox")
+        problem = caption_problem(frame, (box_left + 19, box_top - 1, box_left + 63,
+                                          box_top + 19), background, text)
         if problem:
             failures.append(f"Slit: {problem} (background {background}, text {text})")
 
         self.checks += 1
-        others = [hex(window) for window in self.managed_windows()
+        others = [hex(window) for window in self.server.managed_windows()
                   if window not in (self.window.id, self.helper.id)
-                  and self.window_title(window) != "monkey's other window"]
+                  and self.server.window_title(window) != HELPER_NAME]
         if others:
             failures.append("unexpected windows: " + ", ".join(
-                f"{window} '{self.window_title(int(window, 16))}'" for window in others))
+                f"{window} '{self.server.window_title(int(window, 16))}'" for window in others))
 
         self.checks += 1
         stderr = [line for line in program.new_stderr()
@@ -534,16 +492,56 @@ class Monkey:
         if peak > rss_limit_kb:
             failures.append(f"peak RSS {peak} kB above the bound of {rss_limit_kb} kB")
 
+        if not failures:
+            self.cover_and_uncover(frame, failures)
         if failures:
             self.last_frame = frame
             raise Failure("; ".join(failures))
+
+    def cover_and_uncover(self, frame, failures):
+        """Another window over the controls and away again: the same pixels
+        as before. Then "Slit" clicked twice: each change leaves the focus
+        on "Slit"."""
+        self.checks += 1
+        left, top, _, _ = self.layout().rect("Label1")
+        left, top = left - 20, top - 20
+        width, height = self.width - left, self.height - top
+        self.helper.configure(x=left, y=top, width=width, height=height)
+        self.server.map_and_wait(self.helper)
+        self.server.unmap_and_wait(self.helper)
+        self.helper.configure(**dict(zip(("x", "y", "width", "height"), HELPER_GEOMETRY)))
+        wait_until(lambda: self.server.active_window() == self.window.id, 20, interval=0.01,
+                   what="the program's window to be active again")
+        self.program.wait_idle(0.1, 20)
+        after = self.server.pixels(left, top, width, height)
+        differing = next(((x, y) for y in range(top, self.height) for x in range(left, self.width)
+                          if after.at(x, y) != frame.at(x, y)), None)
+        if differing:
+            failures.append(f"uncovered, pixel {differing} is {after.at(*differing)}, "
+                            f"was {frame.at(*differing)}")
+        slit = int(self.program.current_state()["slit"])
+        for view in (1 - slit, slit):
+            self.checks += 1
+            since = self.program.line_count()
+            x, y = self.layout().centre("SlitBox")
+            xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
+            xtest.fake_input(self.display, X.ButtonPress, 1)
+            xtest.fake_input(self.display, X.ButtonRelease, 1)
+            self.flush()
+            state = self.program.wait_state("the click on Slit", since=since, slit=view)
+            if state["focus"] != "SlitBox":
+                failures.append(f"after a change the focus is on {state['focus']}, not on Slit")
+        self.move(5, self.height // 2)
+        self.flush()
+        self.program.wait_idle(0.1, 20)
+        self.program.new_lines()
 
     def window_fills_screen(self):
         state = self.program.current_state()
         return (int(state["w"]), int(state["h"])) == (self.width, self.height)
 
     def click_exit(self):
-        x, y = self.width - EXIT_LEFT + 36, EXIT_TOP + 16
+        x, y = self.layout().exit_point()
         self.note(f"click Exit at ({x},{y})")
         xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
         xtest.fake_input(self.display, X.ButtonPress, 1)
@@ -568,6 +566,35 @@ def text_problem(frame, box, background, text, least=8):
                 return f"pixel ({x},{y}) is {pixel}, not between background and text"
     if exact < least:
         return f"only {exact} pixels in the text colour"
+    return None
+
+
+def background_lines(frame, layout, background):
+    """The columns of the sliders and of the check box, and the rows of the
+    read-outs (as far as their text may grow), that show nothing but the
+    background."""
+    found = {}
+    for name in (*BARS.values(), "SlitBox"):
+        left, top, width, height = layout.rect(name)
+        found[name] = ("columns", [dx for dx in range(width) if all(
+            frame.at(left + dx, top + dy) == background for dy in range(height))])
+    for name in READOUTS.values():
+        left, top, _, height = layout.rect(name)
+        found[name] = ("rows", [dy for dy in range(height) if all(
+            frame.at(left + dx, top + dy) == background for dx in range(READOUT_WIDTH))])
+    return found
+
+
+def off_background(frame, layout, name, kind, lines, background):
+    """The first pixel of those lines that is not the background, if any."""
+    left, top, width, height = layout.rect(name)
+    if kind == "columns":
+        points = ((left + dx, top + dy) for dx in lines for dy in range(height))
+    else:
+        points = ((left + dx, top + dy) for dy in lines for dx in range(READOUT_WIDTH))
+    for x, y in points:
+        if frame.at(x, y) != background:
+            return f"pixel ({x},{y}) is {frame.at(x, y)}"
     return None
 
 
@@ -608,7 +635,7 @@ def run(args):
     print(f"monkey: seed {seed}, {args.events} events", flush=True)
     started = time.monotonic()
     with XServer(*SIZES[0], window_manager=True) as server:
-        program = ProbedProgram(server, args.probe)
+        program = Program(server, args.probe)
         monkey = Monkey(server, program, seed)
         figures = {}
         try:
@@ -616,6 +643,7 @@ def run(args):
                 wait_until(lambda: program.paints(), 20, what="the first paint")
                 monkey.find_window()
                 monkey.make_helper()
+                monkey.prepare()
                 monkey.check(args.max_depth, 1 << 40)
                 rss_start = program.status_kb("VmHWM")
                 figures["rss_start"] = rss_start
@@ -632,10 +660,7 @@ def run(args):
                               f"deepest nesting {program.deepest}", flush=True)
                 figures["rss_end"] = program.status_kb("VmHWM")
                 monkey.click_exit()
-                try:
-                    code = program.process.wait(1)
-                except subprocess.TimeoutExpired:
-                    raise Failure("the program did not exit within 1 s of the Exit click")
+                code = program.wait_exit()
                 if code != 0:
                     raise Failure(f"the program exited with code {code}")
             except (Failure, TestFailure) as failure:

@@ -6,7 +6,6 @@ temporary directories stay as they were. A few runs under strace show that no
 file is opened for writing, created or removed anywhere (this covers /tmp,
 where other programs' files come and go while the test runs)."""
 
-import argparse
 import os
 import re
 import shutil
@@ -15,17 +14,14 @@ import sys
 import tempfile
 import time
 import unittest
-import uuid
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-
-from Xlib import X  # noqa: E402
-from Xlib.ext import xtest  # noqa: E402
-
-from xsession import Program, XServer, wait_until  # noqa: E402
+from xharness.program import Program
+from xharness.runner import run_tests
+from xharness.tools import require
+from xharness.wait import wait_until
+from xharness.xserver import Input, XServer
 
 ARGS = None
-WHITE, BLACK = (255, 255, 255), (0, 0, 0)
 
 
 def tree(root):
@@ -42,28 +38,13 @@ def tree(root):
     return listing
 
 
-def marked_processes(mark):
-    """Processes whose environment carries the mark: the program's and
-    anything it started."""
-    found = []
-    for pid in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            with open(f"/proc/{pid}/environ", "rb") as environ:
-                if mark.encode() in environ.read():
-                    found.append(pid)
-        except OSError:
-            continue
-    return found
-
-
 class Session:
     """Private directories and environment for the program's runs."""
 
     def __init__(self, test):
         self.root = tempfile.mkdtemp(prefix="vantrel-cycles-")
         test.addCleanup(shutil.rmtree, self.root, True)
-        self.mark = uuid.uuid4().hex
-        self.env = {"VANTREL_TEST_MARK": self.mark}
+        self.env = {}
         for variable, name in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"),
                                ("XDG_CACHE_HOME", "cache"), ("XDG_DATA_HOME", "data"),
                                ("XDG_STATE_HOME", "state"), ("XDG_RUNTIME_DIR", "runtime"),
@@ -74,35 +55,20 @@ class Session:
 
 
 class StartExitCycles(unittest.TestCase):
-    def shows_window(self, server):
-        # The red read-out's "0", white on the black window.
-        w, h = server.width, server.height
-        frame = server.pixels(w - 262, h - 45, 14, 25)
-        return frame.count(WHITE, w - 262, h - 45, w - 248, h - 20) > 10 and \
-            server.pixel(5, 5) == BLACK
-
-    def click_exit(self, server):
-        display = server.display
-        xtest.fake_input(display, X.MotionNotify, x=server.width - 66, y=40)
-        xtest.fake_input(display, X.ButtonPress, 1)
-        xtest.fake_input(display, X.ButtonRelease, 1)
-        display.sync()
-
     def cycle(self, server, session, binary, args=()):
         """One start, one Exit click; returns the time it took."""
         started = time.monotonic()
         program = Program(server, binary, args, env_extra=session.env)
         self.addCleanup(program.stop)
-        wait_until(lambda: self.shows_window(server) or not program.alive(), 20,
-                   what="the window")
-        self.assertTrue(program.alive(), f"the program ended with code {program.process.poll()}")
-        self.click_exit(server)
-        code = program.wait(5)
+        program.wait_shown()
+        server.click_exit()
+        code = program.wait_exit()
         program.stop()
         self.assertEqual(code, 0, program.stderr)
         self.assertEqual(program.stderr, [])
+        self.assertEqual(program.leftovers(), [], "processes left")
         # The window is gone from the screen too.
-        wait_until(lambda: not self.shows_window(server), 5, what="the window to go")
+        wait_until(lambda: not server.shows_window(), 5, what="the window to go")
         return time.monotonic() - started
 
     def test_many_starts_and_exits(self):
@@ -111,19 +77,18 @@ class StartExitCycles(unittest.TestCase):
         times = []
         with XServer(window_manager=True) as server:
             # Start with the pointer away from Exit, as a user would.
-            xtest.fake_input(server.display, X.MotionNotify, x=5, y=5)
-            server.display.sync()
+            Input(server).move(5, 5, sync=True)
             for number in range(ARGS.cycles):
                 with self.subTest(cycle=number):
                     times.append(self.cycle(server, session, ARGS.program))
-                    self.assertEqual(marked_processes(session.mark), [], "processes left")
                     self.assertEqual(tree(session.root), home_before, "files written")
         print(f"{len(times)} cycles, {sum(times):.1f} s, longest {max(times):.2f} s",
               file=sys.stderr)
 
     def test_no_file_is_written(self):
-        if subprocess.run(["strace", "-o", "/dev/null", "true"], capture_output=True).returncode:
-            self.skipTest("strace cannot trace here")
+        strace = require("strace")
+        if subprocess.run([strace, "-o", "/dev/null", "true"], capture_output=True).returncode:
+            self.skipTest("strace cannot trace here (ptrace is not allowed)")
         session = Session(self)
         # LeakSanitizer cannot work under ptrace; the other runs check leaks.
         session.env["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
@@ -131,7 +96,7 @@ class StartExitCycles(unittest.TestCase):
         self.addCleanup(shutil.rmtree, os.path.dirname(log), True)
         with XServer(window_manager=True) as server:
             for number in range(3):
-                self.cycle(server, session, "strace", [
+                self.cycle(server, session, strace, [
                     "-f", "-qq", "-o", f"{log}.{number}", "-e", "status=successful",
                     "-e", "trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,"
                     "renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,truncate,"
@@ -160,9 +125,5 @@ def writes_file(line):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--probe")
-    parser.add_argument("--cycles", type=int, default=200)
-    ARGS, rest = parser.parse_known_args()
-    unittest.main(argv=[sys.argv[0], "-v", *rest])
+    run_tests(sys.modules[__name__], (("--program", True), ("--probe", False),
+                                      ("--cycles", {"type": int, "default": 200})))

@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
-"""Starts the built program on a private headless Weston, as on a Wayland
-desktop: it connects, its window is mapped black over the whole work area
-with the controls at the bottom right, and it stays up until it is ended.
+"""The program on Wayland, on a private Weston: it connects, its window is
+mapped black over the whole screen with the controls at the bottom right,
+and a click on Exit ends it with exit code 0, leaving no process behind.
 
-Everything started here (the compositor, the program, the screenshot client)
-is ended here, by process id; the compositor gets a runtime directory of its
+Headless Weston shows what the program draws (read with its screenshot
+client) but has no input devices; for the click, Weston runs on its X11
+back-end inside a private Xvfb, which takes real input through the X test
+extension and passes it on to the program as Wayland pointer events.
+
+Everything started here (the servers, the program, the screenshot client) is
+ended here, by process id; the compositor gets a runtime directory of its
 own, so no other session's socket is ever touched. Every wait is bounded."""
-import argparse
 import ctypes
 import glob
 import os
@@ -18,20 +22,15 @@ import tempfile
 import time
 import unittest
 
-OPTIONS = None
+from xharness.layout import Layout
+from xharness.program import Program
+from xharness.runner import run_tests
+from xharness.tools import require
+from xharness.wait import TestFailure, wait_until
+from xharness.xserver import BLACK, WHITE, Frame, Input, XServer, shows_window
+
+ARGS = None
 WIDTH, HEIGHT = 1920, 1080
-BLACK, RED, WHITE = (0, 0, 0), (255, 0, 0), (255, 255, 255)
-
-
-def wait_until(predicate, timeout, interval=0.05, what="condition"):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value:
-            return value
-        if time.monotonic() >= deadline:
-            raise AssertionError(f"timed out after {timeout}s waiting for {what}")
-        time.sleep(interval)
 
 
 def stop(process, signal_number=signal.SIGTERM):
@@ -44,57 +43,49 @@ def stop(process, signal_number=signal.SIGTERM):
             process.wait(5)
 
 
-class Screenshot:
-    """An RGB screenshot of the compositor's one output."""
-
-    def __init__(self, path):
-        raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
-                             stdout=subprocess.PIPE, timeout=30).stdout
-        self.data = raw
-        if len(raw) != WIDTH * HEIGHT * 3:
-            raise AssertionError(f"screenshot of {len(raw)} bytes, not {WIDTH}x{HEIGHT}")
-
-    def at(self, x, y):
-        offset = (y * WIDTH + x) * 3
-        return tuple(self.data[offset:offset + 3])
-
-    def count(self, colour, left, top, right, bottom):
-        return sum(1 for y in range(top, bottom) for x in range(left, right)
-                   if self.at(x, y) == colour)
-
-
 class Weston:
-    """Headless Weston on a socket in a private runtime directory. The
-    screenshooter protocol needs --debug, pixels need the pixman renderer."""
+    """Weston on a socket in a private runtime directory: headless (pixels
+    through the screenshot client, which needs --debug, and the pixman
+    renderer), or on its X11 back-end inside a private X server."""
 
-    def __init__(self):
+    def __init__(self, width, height, xserver=None):
+        self.width, self.height = width, height
+        self.xserver = xserver
         self.runtime = tempfile.mkdtemp(prefix="vantrel-wayland-")  # mode 0700
         self.socket = f"vantrel-test-{os.getpid()}"
         self.log = open(os.path.join(self.runtime, "weston.log"), "w+")
+        backend = ["--backend=x11-backend.so"] if xserver else [
+            "--backend=headless-backend.so", "--debug"]
         self.process = subprocess.Popen(
-            [OPTIONS.weston, "--backend=headless-backend.so", "--use-pixman",
-             f"--socket={self.socket}", f"--width={WIDTH}", f"--height={HEIGHT}",
-             "--idle-time=0", "--debug"],
-            env=self.env(), stdout=self.log, stderr=subprocess.STDOUT,
-            start_new_session=True)
+            [require("weston"), *backend, "--use-pixman", f"--socket={self.socket}",
+             f"--width={width}", f"--height={height}", "--idle-time=0"],
+            env=self._env(xserver.env() if xserver else os.environ),
+            stdout=self.log, stderr=subprocess.STDOUT, start_new_session=True)
         try:
             wait_until(lambda: os.path.exists(os.path.join(self.runtime, self.socket))
                        or self.process.poll() is not None, 20, what="Weston's socket")
             if self.process.poll() is not None:
-                raise AssertionError("Weston did not start:\n" + self.log_text())
-        except Exception:
+                raise TestFailure("Weston did not start:\n" + self.log_text())
+        except BaseException:
             self.stop()
             raise
 
-    def env(self, **extra):
-        environment = {k: v for k, v in os.environ.items()
-                       if not k.startswith(("QT_", "WAYLAND_", "DISPLAY", "XDG_"))}
+    def _env(self, base, **extra):
+        environment = {k: v for k, v in base.items()
+                       if not k.startswith(("QT_", "WAYLAND_", "XDG_"))}
         environment["XDG_RUNTIME_DIR"] = self.runtime
         environment.update(extra)
         return environment
 
-    def client_env(self, **extra):
-        return self.env(WAYLAND_DISPLAY=self.socket, **extra)
+    def env(self, **extra):
+        """A Wayland client's environment: no X display to fall back on."""
+        environment = self._env(os.environ, WAYLAND_DISPLAY=self.socket,
+                                QT_QPA_PLATFORM="wayland", **extra)
+        environment.pop("DISPLAY", None)
+        return environment
+
+    def layout(self):
+        return Layout(self.width, self.height)
 
     def log_text(self):
         self.log.flush()
@@ -102,11 +93,11 @@ class Weston:
         return self.log.read()
 
     def screenshot(self):
-        """Takes a screenshot with weston-screenshooter, into the runtime
-        directory; None when the client fails."""
+        """The compositor's output as a Frame, taken with its screenshot
+        client into the runtime directory; None when the client fails."""
         for old in glob.glob(os.path.join(self.runtime, "wayland-screenshot-*.png")):
             os.remove(old)
-        client = subprocess.Popen([OPTIONS.screenshooter], env=self.client_env(),
+        client = subprocess.Popen([require("weston-screenshooter")], env=self.env(),
                                   cwd=self.runtime, stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL)
         try:
@@ -115,7 +106,34 @@ class Weston:
             stop(client)
             return None
         shots = glob.glob(os.path.join(self.runtime, "wayland-screenshot-*.png"))
-        return Screenshot(shots[0]) if client.returncode == 0 and shots else None
+        if client.returncode != 0 or not shots:
+            return None
+        raw = subprocess.run([require("convert"), shots[0], "-depth", "8", "bgra:-"],
+                             check=True, stdout=subprocess.PIPE, timeout=30).stdout
+        if len(raw) != self.width * self.height * 4:
+            raise TestFailure(f"screenshot of {len(raw)} bytes, not {self.width}x{self.height}")
+        return Frame(raw, 0, 0, self.width, self.height)
+
+    def pixels(self, x=0, y=0, width=None, height=None):
+        if self.xserver:
+            return self.xserver.pixels(x, y, width, height)
+        shot = self.screenshot()
+        if shot is None:
+            raise TestFailure("no screenshot")
+        return shot
+
+    def shows_window(self):
+        if self.xserver:
+            # Weston draws its own pointer where it last saw it enter or
+            # move, which can be (0, 0) when its window appeared under the
+            # pointer. So the pointer leaves Weston's window (the X screen is
+            # larger) and comes back, away from the pixels looked at.
+            inputs = Input(self.xserver)
+            inputs.move(self.width + 10, self.height + 10)
+            inputs.move(self.width // 3, self.height // 3, sync=True)
+            return shows_window(self.xserver.pixels, self.layout())
+        shot = self.screenshot()
+        return shot is not None and shows_window(lambda *_: shot, self.layout())
 
     def stop(self):
         # Weston's own helper clients (shell, keyboard) are in its session
@@ -150,62 +168,57 @@ class WaylandStartup(unittest.TestCase):
     def setUpClass(cls):
         become_subreaper()
 
-    def setUp(self):
-        self.weston = Weston()
-        self.addCleanup(self.weston.stop)
-
-    def start_program(self):
-        self.stderr = open(os.path.join(self.weston.runtime, "vantrel.stderr"), "w+")
-        self.addCleanup(self.stderr.close)
-        program = subprocess.Popen([OPTIONS.program],
-                                   env=self.weston.client_env(QT_QPA_PLATFORM="wayland"),
-                                   stdout=subprocess.DEVNULL, stderr=self.stderr)
-        self.addCleanup(stop, program)
+    def start(self, weston, env_extra=None):
+        program = Program(weston, ARGS.program, env_extra=env_extra)
+        self.addCleanup(program.stop)
+        wait_until(lambda: not program.alive() or weston.shows_window(), 60, interval=0.2,
+                   what="the window on the Wayland screen")
+        self.assertTrue(program.alive(), "the program ended: " + " | ".join(program.stderr))
         return program
 
-    def program_stderr(self):
-        self.stderr.flush()
-        self.stderr.seek(0)
-        return self.stderr.read()
+    def assert_no_platform_errors(self, program):
+        errors = [line for line in program.stderr
+                  if "wayland" in line.lower() or "qpa" in line.lower()]
+        self.assertEqual(errors, [])
 
-    @staticmethod
-    def shows_window(shot):
-        # Black below the shell's panel, the "Red" caption near the bottom right.
-        return shot and shot.at(WIDTH // 2, HEIGHT // 2) == BLACK and shot.count(
-            RED, WIDTH - 270, HEIGHT - 287, WIDTH - 230, HEIGHT - 264) > 10
-
-    def test_runs_on_wayland(self):
-        program = self.start_program()
-        shot = wait_until(lambda: (lambda s: s if self.shows_window(s) else None)(
-            self.weston.screenshot()) if program.poll() is None else True, 60,
-            interval=0.5, what="the window on the Wayland screen")
-        self.assertIsNone(program.poll(), "the program ended:\n" + self.program_stderr())
+    def test_fills_the_screen(self):
+        weston = Weston(WIDTH, HEIGHT)
+        self.addCleanup(weston.stop)
+        program = self.start(weston)
+        shot = weston.screenshot()
+        self.assertIsNotNone(shot)
         # The window covers the screen (full screen on Wayland): black from
-        # the top, or from a panel if one shows,
-        # to the bottom edge and across the full width.
+        # the top, or from a panel if one shows, to the bottom edge and
+        # across the full width.
         panel = next(y for y in range(HEIGHT) if shot.at(5, y) == BLACK)
         self.assertLess(panel, 100)
         for x, y in [(0, panel), (WIDTH - 1, panel), (0, HEIGHT - 1), (WIDTH - 1, HEIGHT - 1),
                      (100, HEIGHT - 100), (WIDTH // 2, panel + 10)]:
             self.assertEqual(shot.at(x, y), BLACK, (x, y))
         # The read-outs' white "0"s.
-        for from_right in (262, 190, 118, 62):
-            left, top = WIDTH - from_right, HEIGHT - 45
-            self.assertGreater(shot.count(WHITE, left, top, left + 14, top + 25), 10, from_right)
-        # Still running a while later, and nothing said about the platform.
-        time.sleep(2)
-        self.assertIsNone(program.poll(), "the program ended:\n" + self.program_stderr())
-        stop(program)
-        self.assertEqual(program.returncode, -signal.SIGTERM)
-        errors = [line for line in self.program_stderr().splitlines()
-                  if "wayland" in line.lower() or "qpa" in line.lower()]
-        self.assertEqual(errors, [])
+        layout = weston.layout()
+        for readout in layout.READOUTS:
+            self.assertGreater(shot.count(WHITE, *layout.box(readout, width=14)), 10, readout)
+        self.assertTrue(program.alive())
+        self.assert_no_platform_errors(program)
+
+    def test_exit_ends_with_zero(self):
+        # Weston's window at the top left, with room beside it.
+        xserver = XServer(1280 + 64, 720 + 64)
+        self.addCleanup(xserver.stop)
+        weston = Weston(1280, 720, xserver)
+        self.addCleanup(weston.stop)
+        # In the sanitizer build: Qt's Wayland plugin leaves libwayland-client
+        # objects behind at exit, and it is unloaded before the leak check,
+        # so its frames cannot be named in a suppression. The X11 tests check
+        # the program's own leaks; the other checks stay on here.
+        program = self.start(weston, {
+            "ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"})
+        Input(xserver).click(*weston.layout().exit_point())
+        self.assertEqual(program.wait_exit(), 0, program.stderr)
+        self.assertEqual(program.leftovers(), [], "processes left behind")
+        self.assert_no_platform_errors(program)
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--weston", required=True)
-    parser.add_argument("--screenshooter", required=True)
-    OPTIONS, rest = parser.parse_known_args()
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+    run_tests(sys.modules[__name__], (("--program", True),))

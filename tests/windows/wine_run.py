@@ -19,8 +19,8 @@ import time
 import unittest
 import zlib
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xsession import XServer, wait_until  # noqa: E402
+from xharness.wait import wait_until
+from xharness.xserver import Input, XServer
 
 ARGS = None
 
@@ -119,6 +119,7 @@ class UnderWine(unittest.TestCase):
 
     def setUp(self):
         self.width, self.height = self.server.width, self.server.height
+        self.layout = self.server.layout()
         self.exe = os.path.join(os.path.abspath(ARGS.folder), "vantrel.exe")
 
     def run_program(self):
@@ -140,17 +141,17 @@ class UnderWine(unittest.TestCase):
         save_png(self.server.pixels(), path)
         self.fail(f"{message}\nscreen saved in {path}\nwine's output:\n{self.wine.output()[-4000:]}")
 
-    def readout_box(self, from_right):
+    def readout_box(self, name):
         """Where a read-out's digits are drawn."""
-        left, top = self.width - from_right, self.height - 45
-        return left, top, left + 40, top + 25
+        return self.layout.box(name, width=40)
 
     def controls_box(self):
         """The region of the sliders, read-outs, captions and "Slit"."""
-        return self.width - 290, self.height - 300, self.width, self.height
+        left, top, _, _ = self.layout.rect("Label1")
+        return left - 20, top - 13, self.width, self.height
 
     def exit_box(self):
-        return self.width - 110, 0, self.width, 80
+        return self.layout.left("ExitBtn") - 8, 0, self.width, 80
 
     def outside_controls(self, step):
         """Points on a grid over the screen, its last row and column included,
@@ -168,7 +169,7 @@ class UnderWine(unittest.TestCase):
 
     def shows_window(self):
         frame = self.server.pixels()
-        left, top, right, bottom = self.readout_box(262)
+        left, top, right, bottom = self.readout_box("RLabel")
         return frame.count(WHITE, left, top, right, bottom) > 10 and frame.at(5, 5) == BLACK
 
     def screen_is(self, colour):
@@ -185,7 +186,10 @@ class UnderWine(unittest.TestCase):
             self.fail_with_screen(f"the program ended with {program.returncode} before {what}")
 
     def key(self, *names):
-        self.server.xdotool("key", "--delay", "50", *names)
+        """The keys in turn, 50 ms apart, as a typist would."""
+        for name in names:
+            Input(self.server).tap(name)
+            time.sleep(0.05)
 
     def assert_covers_screen(self):
         """A mapped top-level X window of the screen's size at the origin."""
@@ -200,25 +204,24 @@ class UnderWine(unittest.TestCase):
         self.assertIn((0, 0, self.width, self.height), sizes)
 
     def assert_controls(self, frame):
-        for from_right in (262, 190, 118, 62):
-            left, top, right, bottom = self.readout_box(from_right)
-            self.assertGreater(frame.count(WHITE, left, top, right, bottom), 10,
-                               f"read-out at {from_right} from the right")
+        for name in self.layout.READOUTS:
+            left, top, right, bottom = self.readout_box(name)
+            self.assertGreater(frame.count(WHITE, left, top, right, bottom), 10, name)
         # The captions in their own colours.
-        for from_right, colour in ((270, (255, 0, 0)), (198, (0, 255, 0)), (126, (0, 0, 255))):
-            self.assertGreater(
-                frame.count(colour, self.width - from_right, self.height - 290,
-                            self.width - from_right + 50, self.height - 260), 10,
-                f"caption in {colour}")
+        for name, colour in (("Label1", (255, 0, 0)), ("Label2", (0, 255, 0)),
+                             ("Label3", (0, 0, 255))):
+            self.assertGreater(frame.count(colour, *self.layout.box(name, width=50, dy=-3,
+                                                                     height=30)), 10,
+                               f"caption in {colour}")
         # The sliders: their grooves and thumbs are drawn over the black.
-        for from_right in (270, 198, 126, 54):
-            left, top = self.width - from_right, self.height - 261
-            lit = sum(1 for y in range(top, top + 217, 3) for x in range(left, left + 45)
+        for name in self.layout.BARS:
+            left, top, width, height = self.layout.rect(name)
+            lit = sum(1 for y in range(top, top + height, 3) for x in range(left, left + width)
                       if frame.at(x, y) != BLACK)
-            self.assertGreater(lit, 200, f"slider at {from_right} from the right")
+            self.assertGreater(lit, 200, name)
         # "Slit" in white, Exit's glyph in its box.
-        self.assertGreater(frame.count(WHITE, self.width - 75, self.height - 290,
-                                       self.width - 10, self.height - 265), 10, "Slit")
+        self.assertGreater(frame.count(WHITE, *self.layout.box("SlitBox", dy=-6, height=25)), 10,
+                           "Slit")
         left, top, right, bottom = self.exit_box()
         self.assertGreater(sum(1 for y in range(top, bottom) for x in range(left, right)
                                if frame.at(x, y) != BLACK), 50, "Exit")
@@ -231,8 +234,7 @@ class UnderWine(unittest.TestCase):
     def test_mix_slit_and_exit(self):
         program = self.run_program()
         self.wait_for(program, self.shows_window, 90, "the black window with its controls")
-        # The window shows all of itself once, not piece by piece.
-        time.sleep(1.0)
+        self.wait_for(program, lambda: self.screen_is(BLACK), 10, "black around the controls")
         frame = self.server.pixels()
         self.save("wine-start.png")
         self.assertEqual(self.off_colour(frame, BLACK), [])
@@ -244,7 +246,7 @@ class UnderWine(unittest.TestCase):
         frame = self.server.pixels()
         self.save("wine-red20.png")
         self.assertEqual(self.off_colour(frame, RED_20, step=2), [])
-        left, top, right, bottom = self.readout_box(262)
+        left, top, right, bottom = self.readout_box("RLabel")
         self.assertGreater(frame.count(WHITE, left, top, right, bottom), 15, "read-out 20")
 
         # The slit view, 0 pixels wide: all black; then 20 pixels wide.
@@ -252,18 +254,20 @@ class UnderWine(unittest.TestCase):
         self.wait_for(program, lambda: self.screen_is(BLACK), 10, "the slit view")
         self.key("Tab", "Tab", "Tab", "Tab", "Prior")
         middle = self.width // 2
-        self.wait_for(program, lambda: self.server.pixel(middle, 100) == RED_20, 10, "the slit")
-        time.sleep(0.3)
+        stripe = [BLACK] * 2 + [RED_20] * 20 + [BLACK] * 2
+        self.wait_for(program, lambda: all(
+            [self.server.pixel(x, y) for x in range(middle - 12, middle + 12)] == stripe
+            for y in (0, self.height - 1)), 10, "the slit")
         frame = self.server.pixels()
         self.save("wine-slit.png")
         for y in (0, 100, self.height // 2, self.height - 1):
             row = [frame.at(x, y) for x in range(middle - 12, middle + 12)]
-            self.assertEqual(row, [BLACK] * 2 + [RED_20] * 20 + [BLACK] * 2, f"row {y}")
+            self.assertEqual(row, stripe, f"row {y}")
         self.assertEqual(
             [p for p in self.off_colour(frame, BLACK) if not middle - 10 <= p[0] < middle + 10],
             [])
 
-        self.server.xdotool("mousemove", self.width - 102 + 36, 24 + 16, "click", "1")
+        self.server.click_exit()
         try:
             code = program.wait(30)
         except subprocess.TimeoutExpired:

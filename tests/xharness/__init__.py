@@ -1,0 +1,12 @@
+"""The harness the end-to-end, soak, Wayland and packaging tests and the
+benchmarks share:
+
+- xserver: a private Xvfb (optionally with openbox), its pixels, real input
+  through the X test extension, and whether the screen shows the window;
+- program: the program under test and what its probe build reports;
+- layout: where the window's controls lie, read from the form definition;
+- tools: the outside programs the tests need, each with its Debian package;
+- runner: runs a test module under ctest; wait: bounded waits.
+
+Everything started here is ended here, by process id: nothing touches a
+display it did not start. Every wait is bounded."""

@@ -1,0 +1,40 @@
+"""The outside programs the tests run, each with the Debian package that
+brings it: a missing one fails the test that needs it, by name."""
+
+import os
+import shutil
+
+PACKAGES = {
+    "Xvfb": "xvfb",
+    "openbox": "openbox",
+    "xrandr": "x11-xserver-utils",
+    "strace": "strace",
+    "weston": "weston",
+    "weston-screenshooter": "weston",
+    "convert": "imagemagick",
+    "desktop-file-validate": "desktop-file-utils",
+    "appstreamcli": "appstream",
+    "x86_64-w64-mingw32-windres": "binutils-mingw-w64-x86-64",
+    "cpp": "cpp",
+    "dpkg-buildpackage": "dpkg-dev",
+    "lintian": "lintian",
+    "apt-get": "apt",
+    "git": "git",
+    "dpkg-deb": "dpkg",
+}
+
+
+class MissingTool(AssertionError):
+    pass
+
+
+def require(program, package=None):
+    """The path of `program` (a name looked up on PATH, or a path); fails
+    naming the Debian package to install when it is not there."""
+    found = shutil.which(program)
+    if not found:
+        name = os.path.basename(program)
+        package = package or PACKAGES.get(name, name)
+        raise MissingTool(f"{name} is missing: install the Debian package {package} "
+                          f"(scripts/test installs it)")
+    return found

@@ -21,6 +21,7 @@ public:
 
 private Q_SLOTS:
     void init();
+    void cleanup() { expectErrorBoxes() = false; }
 
     void faultIsShownAndTheProgramGoesOn_data();
     void faultIsShownAndTheProgramGoesOn();
@@ -78,6 +79,7 @@ protected:
 
 void TestErrors::init()
 {
+    expectErrorBoxes() = true;
     showNewForm();
     paintsUntilIdle(Form1);
 }

@@ -8,6 +8,7 @@
 namespace {
 
 ErrorReporter *s_instance = nullptr;
+ErrorReporter::TestHook s_testHook;
 
 QString messageOf(std::exception_ptr error)
 {
@@ -38,6 +39,11 @@ ErrorReporter *ErrorReporter::instance()
     return s_instance;
 }
 
+void ErrorReporter::setTestHook(TestHook hook)
+{
+    s_testHook = std::move(hook);
+}
+
 QString ErrorReporter::errorText(const QString &message)
 {
     if (!message.isEmpty() && message.back() > u'.')
@@ -53,6 +59,10 @@ void ErrorReporter::report(std::exception_ptr error)
     // user does something new.
     if (m_pending.contains(text) || text == m_lastShown)
         return;
+    if (s_testHook && !s_testHook(text)) {
+        m_lastShown = text;
+        return;
+    }
     m_pending.append(text);
     if (m_pending.size() == 1 && !m_boxOpen) {
         // Not from inside the handler: a modal loop opened from within a

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <exception>
+#include <functional>
 
 // Shows an error that escapes an event handler in a modal box captioned with
 // the program's title, after the handler has returned; the event loop then
@@ -35,6 +36,11 @@ public:
     // The text shown for an error: a full stop is added when the message's
     // last character sorts after ".".
     static QString errorText(const QString &message);
+
+    // For tests only: sees the text of every error before its box is
+    // queued; false keeps the box from showing. Unset in the program.
+    using TestHook = std::function<bool(const QString &text)>;
+    static void setTestHook(TestHook hook);
 
 private:
     void showPending();

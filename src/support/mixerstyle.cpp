@@ -1,5 +1,6 @@
 #include "support/mixerstyle.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleFactory>
@@ -9,18 +10,16 @@
 namespace {
 constexpr int SliderThumbLength = 20;
 constexpr int HintDelayMs = 500;
+// Room for the sliders' grooves and handles in every state, many times over.
+constexpr int PixmapCacheKb = 256;
 } // namespace
 
 MixerStyle::MixerStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
 {
-    // Fusion caches each control's look under the palette's key, and every
-    // mix is a new palette: the cache would only ever fill with looks that
-    // are never drawn again. Worse, Qt forgets the name of an evicted look
-    // only on a timer, half a minute later, so a drag through the colours
-    // piled up thousands of names (the memory grew by megabytes an hour).
-    // Drawing the few small pieces afresh each time costs less than that;
-    // with no room in the cache, Qt keeps no names either.
-    QPixmapCache::setCacheLimit(0);
+    // Fusion caches each control's look under the palette's key. The sliders
+    // are drawn in one palette (see drawComplexControl), so their few looks
+    // stay in the cache; nothing else the window shows is cached by palette.
+    QPixmapCache::setCacheLimit(PixmapCacheKb);
 }
 
 int MixerStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
@@ -50,19 +49,35 @@ void MixerStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
 {
     if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option);
         control == CC_Slider && slider) {
+        // The slider sits on the window's colour (its own background), but
+        // its groove, ticks and handle are drawn in the application's palette
+        // whatever the mix: they stay visible on black, and their images are
+        // drawn once. In the window's palette every mix drew them afresh, at
+        // the cost of most of a change's paint, and left a name in Qt's pixmap
+        // cache that Qt drops only on a timer, so a long session's memory grew.
         QStyleOptionSlider plain = *slider;
-        plain.palette = plainSliderPalette(slider->palette);
+        plain.palette = sliderPalette(slider->palette.currentColorGroup());
         QProxyStyle::drawComplexControl(control, &plain, painter, widget);
         return;
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
-QPalette MixerStyle::plainSliderPalette(const QPalette &palette)
+QPalette MixerStyle::sliderPalette(QPalette::ColorGroup group) const
 {
-    QPalette plain = palette;
-    plain.setColor(QPalette::Highlight, palette.color(QPalette::Mid));
-    return plain;
+    // One copy, so that its cache key stays the same from paint to paint.
+    const QPalette application = QApplication::palette();
+    if (application.cacheKey() != m_sliderPaletteSource) {
+        m_sliderPaletteSource = application.cacheKey();
+        m_sliderPalette = application;
+        // A plain groove: no highlight fill up to the thumb.
+        for (const auto colorGroup : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            m_sliderPalette.setColor(colorGroup, QPalette::Highlight,
+                                     application.color(colorGroup, QPalette::Mid));
+    }
+    QPalette palette = m_sliderPalette;
+    palette.setCurrentColorGroup(group);
+    return palette;
 }
 
 int MixerStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,

@@ -25,6 +25,9 @@ public:
                   QStyleHintReturn *returnData = nullptr) const override;
 
 private:
-    // The slider's palette with its highlight taken from the mid colour.
-    static QPalette plainSliderPalette(const QPalette &palette);
+    // The application's palette with its highlight taken from the mid colour.
+    QPalette sliderPalette(QPalette::ColorGroup group) const;
+
+    mutable QPalette m_sliderPalette;
+    mutable qint64 m_sliderPaletteSource = 0;
 };

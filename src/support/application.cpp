@@ -40,6 +40,20 @@ int &prepareToolkit(const char *programName)
     return s_argc;
 }
 
+bool isUserInput(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isDeliberateInput(const QEvent *event)
 {
     switch (event->type()) {
@@ -119,16 +133,21 @@ void Application::showMainForm()
 
 void Application::processMessages()
 {
-    Application *app = instance();
-    if (!app) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return;
-    }
-    ++app->m_holdingRepaints;
+    const RepaintHold hold(instance());
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (--app->m_holdingRepaints > 0)
+}
+
+Application::RepaintHold::RepaintHold(Application *app) : m_app(app)
+{
+    if (m_app)
+        ++m_app->m_holdingRepaints;
+}
+
+Application::RepaintHold::~RepaintHold()
+{
+    if (!m_app || --m_app->m_holdingRepaints > 0)
         return;
-    for (const QPointer<QWidget> &window : std::exchange(app->m_heldRepaints, {})) {
+    for (const QPointer<QWidget> &window : std::exchange(m_app->m_heldRepaints, {})) {
         if (window)
             postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
     }
@@ -145,6 +164,10 @@ bool Application::notify(QObject *receiver, QEvent *event)
             return true;
         }
     }
+    // A button repaints itself at once as it is pressed, before it acts;
+    // held back until the key or click has been dealt with, that repaint and
+    // whatever the press or release changes reach the screen together.
+    const RepaintHold hold(isUserInput(event) ? this : nullptr);
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

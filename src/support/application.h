@@ -47,6 +47,20 @@ public:
     // changed, not once for a caption and again for the colours.
     static void processMessages();
 
+    // While one exists, windows' repaints wait; they run once the last one
+    // has gone.
+    class RepaintHold
+    {
+    public:
+        explicit RepaintHold(Application *app);
+        ~RepaintHold();
+        RepaintHold(const RepaintHold &) = delete;
+        RepaintHold &operator=(const RepaintHold &) = delete;
+
+    private:
+        Application *m_app;
+    };
+
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:

@@ -12,18 +12,21 @@ import sys
 GOALS = {
     "startup": ("start-up to correct pixels", "median", lambda v: v <= 100, "median <= 100 ms"),
     "startup_floor": ("  floor: a bare Qt Widgets window", None, None, "-"),
-    "latency_space": ("key to pixel: Space on Slit", "median", lambda v: v <= 3,
-                      "median <= 3 ms"),
-    "latency_arrow": ("key to pixel: Tab, Up/Down on slider", "median", lambda v: v <= 3,
-                      "median <= 3 ms"),
-    "latency_floor": ("  floor: a bare Qt window, key to new fill", None, None, "-"),
+    **{f"latency_space_{size}": (f"key to pixel, {size}: Space on Slit", None, None, "-")
+       for size in ("1080p", "2160p")},
+    **{f"latency_arrow_{size}": (f"key to pixel, {size}: Tab, Up/Down on slider", None, None,
+                                 "-") for size in ("1080p", "2160p")},
+    **{f"latency_floor_{size}": (f"  floor, {size}: a bare Qt window, key to new fill", None,
+                                 None, "-") for size in ("1080p", "2160p")},
+    **{f"latency_xfill_{size}": (f"  floor, {size}: the X server fills a window", None, None,
+                                 "-") for size in ("1080p", "2160p")},
     "drag_ms": ("drag of 2000 motions: until final value", None, None, "-"),
     "drag_changes": ("drag: change handler calls per motion", None, None,
                      "final value shown"),
-    "drag_paints": ("drag: paints per motion", "max", lambda v: v <= 1.2, "<= 1.2"),
-    "paints_arrow": ("paints after one arrow key", "max", lambda v: v <= 2, "<= 2"),
-    "paints_click": ("paints after one click in a channel", "max", lambda v: v <= 2, "<= 2"),
-    "paints_slit": ("paints after one Slit toggle", "max", lambda v: v <= 2, "<= 2"),
+    "drag_paints": ("drag: paints per motion", "max", lambda v: v <= 1, "<= 1"),
+    "paints_arrow": ("paints after one arrow key", "max", lambda v: v == 1, "1"),
+    "paints_click": ("paints after one click in a channel", "max", lambda v: v == 1, "1"),
+    "paints_slit": ("paints after one Slit toggle", "max", lambda v: v == 1, "1"),
     "peak_rss": ("peak RSS, start to Exit with a drag", "max", lambda v: v <= 30, "<= 30 MB"),
     "peak_rss_floor": ("  floor: a bare Qt Widgets window", None, None, "-"),
     "idle_paints": ("idle 5 s: paints", "max", lambda v: v == 0, "0"),
@@ -84,6 +87,44 @@ def x_rows(path):
     return rows
 
 
+# Latency against its floors, measured in the same run: (figure, floor, goal).
+RATIOS = [(f"latency_{what}_{size}", f"latency_{floor}_{size}", goal)
+          for size in ("1080p", "2160p") for what in ("space", "arrow")
+          for floor, goal in (("floor", 1.15), ("xfill", None))]
+
+
+def ratio_rows(path):
+    """Each latency's median over its floors' medians, and start-up's median
+    over the floor's, per window manager."""
+    records = {}
+    with open(path) as f:
+        for line in f:
+            if line.strip():
+                record = json.loads(line)
+                records[(record["figure"], record["wm"])] = record
+    rows = []
+    for (figure, wm), record in records.items():
+        floor = records.get(("startup_floor", wm))
+        if figure == "startup" and floor:
+            gap = record["median"] - floor["median"]
+            rows.append({"title": "  start-up: median over the bare Qt window's", "wm": wm,
+                         "unit": "ms", "min": gap, "median": gap, "max": gap,
+                         "goal": "<= 15 ms", "met": gap <= 15, "command": record["command"]})
+        for name, floor_name, goal in RATIOS:
+            floor = records.get((floor_name, wm))
+            if figure != name or not floor:
+                continue
+            ratio = record["median"] / floor["median"]
+            what = "Qt window" if floor_name.startswith("latency_floor") else "X server fill"
+            rows.append({"title": f"  {GOALS[name][0].split(': ', 1)[0]}: "
+                                  f"{name.split('_')[1]} / {what}",
+                         "wm": wm, "unit": "x floor", "min": ratio, "median": ratio,
+                         "max": ratio, "goal": f"<= {goal}" if goal else "-",
+                         "met": (ratio <= goal) if goal else None,
+                         "command": record["command"]})
+    return rows
+
+
 def number(value):
     if isinstance(value, int) or float(value).is_integer():
         return f"{value:.0f}"
@@ -92,7 +133,7 @@ def number(value):
 
 def main():
     paint_command = sys.argv[3] if len(sys.argv) > 3 else "vantrel_bench_paint"
-    rows = x_rows(sys.argv[2]) + paint_rows(sys.argv[1], paint_command)
+    rows = x_rows(sys.argv[2]) + ratio_rows(sys.argv[2]) + paint_rows(sys.argv[1], paint_command)
     # Several figures come from one command: each command is listed once.
     commands = list(dict.fromkeys(r["command"] for r in rows))
     header = ["#", "figure", "WM", "min", "median", "max", "unit", "goal", "met", "cmd"]

@@ -6,6 +6,7 @@ screen shows is read back from the server.
     PYTHONPATH=tests /usr/bin/python3 bench/xbench.py --program build-bench/src/vantrel \\
         --probe build-bench/tests/e2e/vantrel-probe \\
         [--floor build-bench/bench/vantrel_bench_floor_window] \\
+        [--xfill build-bench/bench/vantrel_bench_floor_xfill] \\
         [--figure NAME] [--wm none|openbox|both] [--runs N]
 
 Prints one JSON object per line and figure: its name, the window manager, the
@@ -42,11 +43,11 @@ IDLE_SECONDS = 5.0
 
 # --------------------------------------------------------------- the screen
 
-def shows_floor(server):
-    """The floor window: all red."""
+def shows_floor(server, colour=FLOOR):
+    """A floor window: all one colour (red at first)."""
     corner = server.pixels(0, 0, 4, 4)
-    return all(corner.at(x, y) == FLOOR for x in range(4) for y in range(4)) and \
-        server.pixel(server.width // 2, server.height // 2) == FLOOR
+    return all(corner.at(x, y) == colour for x in range(4) for y in range(4)) and \
+        server.pixel(server.width // 2, server.height // 2) == colour
 
 
 def wait_pixel(server, position, predicate, timeout=5.0):
@@ -76,7 +77,7 @@ def process_cpu_ns(pid):
 
 def exit_and_peak_rss_kb(server, program, inputs):
     """Clicks Exit, waits for the program to end and returns its peak RSS."""
-    inputs.click(*EXIT)
+    inputs.click(*server.layout().exit_point())
     deadline = time.monotonic() + 10
     while True:
         pid, status, usage = os.wait4(program.process.pid, os.WNOHANG)
@@ -131,50 +132,68 @@ def figure_startup(args, server, samples):
             exit_and_peak_rss_kb(server, program, Input(server))
 
 
+def latency_runs(server, keys, tap, watch, target_of, prepare=None):
+    """Key to pixel, keys times: the time from each tap until the watched
+    pixel shows what target_of(i, colour before) says. prepare(i), if given,
+    runs before each, untimed."""
+    samples = []
+    for i in range(keys):
+        if prepare:
+            prepare(i)
+        before = server.pixel(*watch)
+        target = target_of(i, before)
+        sent = time.perf_counter()
+        tap(i)
+        samples.append((wait_pixel(server, watch, target) - sent) * 1000)
+        time.sleep(0.1)
+    return samples
+
+
 def figure_latency(args, server, samples):
-    """Key to pixel: Space on "Slit" switches the slit view (the watched pixel
-    goes from the mix to black and back); Tab to the red slider and Up or Down
-    moves it (the pixel changes its red)."""
+    """Key to pixel at each screen size, in the same run as its floors:
+    Space on "Slit" switches the slit view (the watched pixel goes from the
+    mix (20, 0, 0) to black and back); Tab to the red slider and Up or Down
+    moves it (the pixel changes its red). The bare Qt window changes its fill
+    on a key; the X server fills its own window on a key."""
+    size = f"{server.height}p"
+    layout = server.layout()
+    rbar_left, rbar_top, _, _ = layout.rect("RBar")
     program, _ = start(server, args.program)
     with program:
         inputs = Input(server)
-        inputs.click(RBAR_X, RBAR_CHANNEL)  # a mix that is not black
+        inputs.click(rbar_left + 22, rbar_top + 131)  # one page up: the mix (20, 0, 0)
         wait_pixel(server, WATCH, lambda c: c != BLACK)
-        before = server.pixel(*WATCH)
+        mix = server.pixel(*WATCH)
         time.sleep(0.2)
-        for i in range(args.keys):
-            sent = time.perf_counter()
-            inputs.tap("space")
-            target = BLACK if i % 2 == 0 else before
-            samples["latency_space"].append(
-                (wait_pixel(server, WATCH, lambda c, t=target: c == t) - sent) * 1000)
-            time.sleep(0.1)
+        samples[f"latency_space_{size}"] += latency_runs(
+            server, args.keys, lambda i: inputs.tap("space"), WATCH,
+            lambda i, before: (lambda c: c == BLACK) if i % 2 == 0 else (lambda c: c == mix))
         if args.keys % 2:
             inputs.tap("space")
-            wait_pixel(server, WATCH, lambda c: c == before)
-            time.sleep(0.1)
-        for i in range(args.keys):
+            wait_pixel(server, WATCH, lambda c: c == mix)
+        time.sleep(0.1)
+
+        def tab(i):
             inputs.tap("Tab")
             time.sleep(0.05)
-            current = server.pixel(*WATCH)
-            sent = time.perf_counter()
-            inputs.tap("Up" if i % 2 == 0 else "Down")
-            samples["latency_arrow"].append(
-                (wait_pixel(server, WATCH, lambda c, o=current: c != o) - sent) * 1000)
-            time.sleep(0.1)
+        samples[f"latency_arrow_{size}"] += latency_runs(
+            server, args.keys, lambda i: inputs.tap("Up" if i % 2 == 0 else "Down"), WATCH,
+            lambda i, before: (lambda c, b=before: c != b), prepare=tab)
         exit_and_peak_rss_kb(server, program, inputs)
-    if args.floor:
-        program, _ = start(server, args.floor, shows_floor)
+
+    floors = [("floor", args.floor, FLOOR, (0, 0, 255)),
+              ("xfill", args.xfill, (255, 0, 0), (0, 0, 255))]
+    for name, binary, first, second in floors:
+        if not binary:
+            continue
+        program, _ = start(server, binary, lambda s, c=first: shows_floor(s, c))
         with program:
             inputs = Input(server)
             time.sleep(0.2)
-            for i in range(args.keys):
-                sent = time.perf_counter()
-                inputs.tap("space")
-                target = (0, 0, 255) if i % 2 == 0 else FLOOR
-                samples["latency_floor"].append(
-                    (wait_pixel(server, WATCH, lambda c, t=target: c == t) - sent) * 1000)
-                time.sleep(0.1)
+            samples[f"latency_{name}_{size}"] += latency_runs(
+                server, args.keys, lambda i: inputs.tap("space"), WATCH,
+                lambda i, before, a=first, b=second:
+                    (lambda c: c == b) if i % 2 == 0 else (lambda c: c == a))
             exit_and_peak_rss_kb(server, program, inputs)
 
 
@@ -269,15 +288,19 @@ def figure_probe(args, server, samples):
 
 FIGURES = {
     "startup": (figure_startup, {"startup": "ms", "startup_floor": "ms"}),
-    "latency": (figure_latency, {"latency_space": "ms", "latency_arrow": "ms",
-                                 "latency_floor": "ms"}),
+    "latency": (figure_latency, {f"latency_{what}_{size}p": "ms"
+                                 for size in (1080, 2160)
+                                 for what in ("space", "arrow", "floor", "xfill")}),
     "memory": (figure_memory, {"peak_rss": "MB", "peak_rss_floor": "MB"}),
     "probe": (figure_probe, {"paints_arrow": "paints", "paints_click": "paints",
                              "paints_slit": "paints", "drag_ms": "ms",
                              "drag_changes": "changes/event", "drag_paints": "paints/event",
                              "idle_paints": "paints", "idle_cpu": "% CPU"}),
 }
-DEFAULT_RUNS = {"startup": 15, "latency": 3, "memory": 3, "probe": 3}
+DEFAULT_RUNS = {"startup": 15, "latency": 5, "memory": 3, "probe": 3}
+
+# Screen sizes per figure: latency is measured on a 4K screen too.
+SIZES = {"latency": [(1920, 1080), (3840, 2160)]}
 
 
 def command_line(args, figure, wm, runs):
@@ -286,6 +309,8 @@ def command_line(args, figure, wm, runs):
              "--program", os.path.relpath(args.program), "--probe", os.path.relpath(args.probe)]
     if args.floor and figure in ("startup", "latency", "memory"):
         parts += ["--floor", os.path.relpath(args.floor)]
+    if args.xfill and figure == "latency":
+        parts += ["--xfill", os.path.relpath(args.xfill)]
     parts += ["--figure", figure, "--wm", wm, "--runs", str(runs)]
     if figure == "latency":
         parts += ["--keys", str(args.keys)]
@@ -296,7 +321,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--probe", required=True)
-    parser.add_argument("--floor", help="a bare Qt window, for the start-up and memory floors")
+    parser.add_argument("--floor", help="a bare Qt window, for the start-up, latency and "
+                        "memory floors")
+    parser.add_argument("--xfill", help="an X window the server fills, the lower latency floor")
     parser.add_argument("--figure", choices=[*FIGURES, "all"], default="all")
     parser.add_argument("--wm", choices=["none", "openbox", "both"], default="both")
     parser.add_argument("--runs", type=int, help="runs per figure (default: per figure)")
@@ -311,8 +338,9 @@ def main():
             runs = args.runs or DEFAULT_RUNS[figure]
             samples = {name: [] for name in units}
             for _ in range(runs):
-                with XServer(window_manager=(wm == "openbox")) as server:
-                    run(args, server, samples)
+                for width, height in SIZES.get(figure, [(1920, 1080)]):
+                    with XServer(width, height, window_manager=(wm == "openbox")) as server:
+                        run(args, server, samples)
             for name, unit in units.items():
                 values = samples[name]
                 if not values:

@@ -67,6 +67,9 @@ REST_CPU_SECONDS = 0.02
 HELPER_NAME = "monkey's other window"
 HELPER_GEOMETRY = (0, 0, 220, 160)
 
+# The memory is reported every so many events.
+RSS_EVERY = 10000
+
 KEYS = ["Left", "Right", "Up", "Down", "Prior", "Next", "Home", "End", "Tab", "space",
         "Return", "Escape", "a", "5", "plus", "minus"]
 
@@ -649,10 +652,17 @@ def run(args):
                 figures["rss_start"] = rss_start
                 rss_limit = rss_start + args.rss_slack_mb * 1024
                 next_report = time.monotonic() + 30
+                figures["rss_curve"] = []
                 while monkey.events < args.events:
                     budget = monkey.random.choice([2, 5, 10, 20, 40])
                     monkey.burst(min(budget, args.events - monkey.events), args.resize)
                     monkey.check(args.max_depth, rss_limit)
+                    if monkey.events >= RSS_EVERY * (len(figures["rss_curve"]) + 1):
+                        figures["rss_curve"].append(
+                            (monkey.events, program.status_kb("VmRSS"), program.status_kb("VmHWM")))
+                        print(f"monkey: RSS after {monkey.events} events: "
+                              f"{figures['rss_curve'][-1][1]} kB "
+                              f"(peak {figures['rss_curve'][-1][2]} kB)", flush=True)
                     if args.progress and time.monotonic() >= next_report:
                         next_report = time.monotonic() + 30
                         print(f"monkey: {monkey.events} events, {monkey.checks} checks, "
@@ -686,6 +696,10 @@ def run(args):
     print("  failures:           0")
     print(f"  peak RSS at start:  {figures['rss_start']} kB")
     print(f"  peak RSS at end:    {figures['rss_end']} kB")
+    curve = figures["rss_curve"]
+    if len(curve) >= 2:
+        print(f"  RSS growth from {curve[0][0]} to {curve[-1][0]} events: "
+              f"{curve[-1][1] - curve[0][1]} kB (peak {curve[-1][2] - curve[0][2]} kB)")
     print(f"  deepest nesting:    {program.deepest}")
     print(f"  time:               {time.monotonic() - started:.0f} s")
     return 0

@@ -9,6 +9,10 @@ TTrackBar::TTrackBar(QWidget *parent) : QSlider(Qt::Vertical, parent)
     setInvertedAppearance(true);
     setInvertedControls(true);
     setTickPosition(QSlider::TicksBothSides);
+    // Tab reaches it; a click moves the thumb but leaves the keyboard focus
+    // where it is. Every change ends with the focus on "Slit" anyway, and a
+    // screen reader would otherwise hear the focus go and come back.
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QAbstractSlider::valueChanged, this, &TTrackBar::changed);
 }
 

@@ -5,7 +5,7 @@
 // A slider that reports a change the way the program's handlers expect:
 // changed() fires for every step by keyboard or mouse and every movement of a
 // drag, and once more, with no new position, when a drag, a click in the
-// channel or a key press ends.
+// channel or a key press ends. It takes the keyboard focus by Tab only.
 class TTrackBar : public QSlider
 {
     Q_OBJECT

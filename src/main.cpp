@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include "support/announcement.h"
 #include "support/application.h"
 #include "support/canvas.h"
 #include "support/checked.h"
@@ -48,6 +49,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // Like a click, a change of the box's state by the program calls it too.
     bindEvent(this, SlitBox, &QCheckBox::toggled, &TForm1::SlitBoxClick);
     bindEvent(this, ExitBtn, &QToolButton::clicked, &TForm1::ExitBtnClick);
+    // A screen reader hears "Red 200" after each change, however it was made.
+    auto *announcement = new Announcement(this);
+    for (TTrackBar *slider : {RBar, GBar, BBar, SlitBar})
+        announcement->follow(slider);
 }
 
 void TForm1::FormCreate(QObject *Sender)

@@ -1,16 +1,24 @@
 #include "testmain.h"
 
 #include "formfixture.h"
+#include "support/announcement.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 
 // What a screen reader gets from the window through Qt's accessibility
-// interfaces: a name for every control, and the sliders' values as their
-// read-outs show them.
+// interfaces: a name for every control, the captions and read-outs related
+// to their sliders, the sliders' values as their read-outs show them, and
+// every change announced with its slider. How often each is said, and what is
+// said of the focus, the events over AT-SPI show (tests/e2e/x11_atspi.py):
+// offscreen, Qt passes no events on.
 class TestAccessibility : public QObject
 {
     Q_OBJECT
+
+public:
+    enum Change { ArrowKey, ArrowKeyAtTheEnd, KeyReleased, ChannelClick, AccessibleValue, Drag };
+    Q_ENUM(Change)
 
 private Q_SLOTS:
     void init() { showNewForm(); }
@@ -24,6 +32,10 @@ private Q_SLOTS:
     void sliderValueIsTheReadout();
     void settingTheValueMovesTheThumb_data();
     void settingTheValueMovesTheThumb();
+    void relations_data();
+    void relations();
+    void eachChangeIsAnnounced_data();
+    void eachChangeIsAnnounced();
 };
 
 namespace {
@@ -38,6 +50,18 @@ QAccessibleValueInterface *valueOf(const QString &name)
 {
     QAccessibleInterface *interface = accessibleOf(name);
     return interface ? interface->valueInterface() : nullptr;
+}
+
+// The last announcement, as assistive technology reads it.
+QString announced()
+{
+    auto *announcement = Form1->findChild<Announcement *>();
+    if (!announcement)
+        return u"(no announcement)"_qs;
+    QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(announcement);
+    if (notification->role() != QAccessible::Notification)
+        return u"(not a notification)"_qs;
+    return notification->text(QAccessible::Name);
 }
 
 } // namespace
@@ -82,15 +106,15 @@ void TestAccessibility::controls_data()
                             << "";
     QTest::newRow("Label3") << "Label3" << QAccessible::StaticText << "Blue"
                             << "";
-    // A read-out is named by the number it shows, so that the number is what
-    // is read out; what it is the value of is its description.
-    QTest::newRow("RLabel") << "RLabel" << QAccessible::StaticText << "0"
+    // A read-out is named by its slider and the number it shows: a number
+    // alone does not say what it is the value of.
+    QTest::newRow("RLabel") << "RLabel" << QAccessible::StaticText << "Red 0"
                             << "Red value";
-    QTest::newRow("GLabel") << "GLabel" << QAccessible::StaticText << "0"
+    QTest::newRow("GLabel") << "GLabel" << QAccessible::StaticText << "Green 0"
                             << "Green value";
-    QTest::newRow("BLabel") << "BLabel" << QAccessible::StaticText << "0"
+    QTest::newRow("BLabel") << "BLabel" << QAccessible::StaticText << "Blue 0"
                             << "Blue value";
-    QTest::newRow("SlitLabel") << "SlitLabel" << QAccessible::StaticText << "0"
+    QTest::newRow("SlitLabel") << "SlitLabel" << QAccessible::StaticText << "Slit width 0"
                                << "Slit width value";
 }
 
@@ -163,7 +187,8 @@ void TestAccessibility::sliderValueIsTheReadout()
     QCOMPARE(interface->valueInterface()->currentValue().toInt(), value);
     QCOMPARE(interface->text(QAccessible::Value), QString::number(value));
     QCOMPARE(Form1->findChild<QLabel *>(readout)->text(), QString::number(value));
-    QCOMPARE(accessibleOf(readout)->text(QAccessible::Name), QString::number(value));
+    QCOMPARE(accessibleOf(readout)->text(QAccessible::Name),
+             interface->text(QAccessible::Name) + u' ' + QString::number(value));
 }
 
 void TestAccessibility::settingTheValueMovesTheThumb_data()
@@ -193,6 +218,115 @@ void TestAccessibility::settingTheValueMovesTheThumb()
     QCOMPARE(Form1->findChild<TTrackBar *>(slider)->value(), position);
     QCOMPARE(Form1->findChild<QLabel *>(readout)->text(), QString::number(value));
     QCOMPARE(interface->currentValue().toInt(), value);
+}
+
+void TestAccessibility::relations_data()
+{
+    // Each control's relations to the others, as object names.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("labelledBy");
+    QTest::addColumn<QStringList>("controls");
+    QTest::addColumn<QStringList>("controlledBy");
+    // The captions label their sliders, as their buddies; a read-out is no
+    // label of its slider: the slider controls it.
+    const QStringList none;
+    QTest::newRow("Label1") << "Label1" << QStringList{"RBar"} << none << none << none;
+    QTest::newRow("Label2") << "Label2" << QStringList{"GBar"} << none << none << none;
+    QTest::newRow("Label3") << "Label3" << QStringList{"BBar"} << none << none << none;
+    QTest::newRow("RBar") << "RBar" << none << QStringList{"Label1"} << QStringList{"RLabel"}
+                          << none;
+    QTest::newRow("GBar") << "GBar" << none << QStringList{"Label2"} << QStringList{"GLabel"}
+                          << none;
+    QTest::newRow("BBar") << "BBar" << none << QStringList{"Label3"} << QStringList{"BLabel"}
+                          << none;
+    QTest::newRow("SlitBar") << "SlitBar" << none << none << QStringList{"SlitLabel"} << none;
+    QTest::newRow("RLabel") << "RLabel" << none << none << none << QStringList{"RBar"};
+    QTest::newRow("GLabel") << "GLabel" << none << none << none << QStringList{"GBar"};
+    QTest::newRow("BLabel") << "BLabel" << none << none << none << QStringList{"BBar"};
+    QTest::newRow("SlitLabel") << "SlitLabel" << none << none << none << QStringList{"SlitBar"};
+}
+
+void TestAccessibility::relations()
+{
+    QFETCH(QString, control);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, labelledBy);
+    QFETCH(QStringList, controls);
+    QFETCH(QStringList, controlledBy);
+    QAccessibleInterface *interface = accessibleOf(control);
+    QVERIFY(interface);
+    const auto related = [interface](QAccessible::RelationFlag relation) {
+        QStringList names;
+        for (const auto &[other, kind] : interface->relations(relation)) {
+            if (kind == relation)
+                names.append(other->object()->objectName());
+        }
+        return names;
+    };
+    QCOMPARE(related(QAccessible::Labelled), labels);
+    QCOMPARE(related(QAccessible::Label), labelledBy);
+    QCOMPARE(related(QAccessible::Controlled), controls);
+    QCOMPARE(related(QAccessible::Controller), controlledBy);
+}
+
+void TestAccessibility::eachChangeIsAnnounced_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("announced"); // empty: nothing
+    // Up on the red slider, reached by Tab.
+    QTest::newRow("arrow key") << ArrowKey << "Red 10";
+    QTest::newRow("arrow key at the end") << ArrowKeyAtTheEnd << "";
+    QTest::newRow("key let go") << KeyReleased << "";
+    QTest::newRow("click in a channel") << ChannelClick << "Green 20";
+    QTest::newRow("value set by assistive technology") << AccessibleValue << "Blue 200";
+    // Said where the thumb is let go, not on the way.
+    QTest::newRow("drag") << Drag << "Slit width %1";
+}
+
+void TestAccessibility::eachChangeIsAnnounced()
+{
+    QFETCH(Change, change);
+    QFETCH(QString, announced);
+    paintsUntilIdle(Form1);
+    QCOMPARE(::announced(), u""_qs);
+    switch (change) {
+    case ArrowKey:
+    case ArrowKeyAtTheEnd:
+        QTest::keyClick(Form1->SlitBox, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form1->RBar);
+        QTest::keyClick(Form1->RBar, change == ArrowKey ? Qt::Key_Up : Qt::Key_Down);
+        break;
+    case KeyReleased:
+        // Letting go of a key ends a change with nothing new.
+        Form1->GBar->changed();
+        break;
+    case ChannelClick: {
+        const QRect handle = handleRect(Form1->GBar);
+        QTest::mouseClick(Form1->GBar, Qt::LeftButton, {},
+                          QPoint(handle.center().x(), handle.top() - 10));
+        break;
+    }
+    case AccessibleValue:
+        valueOf("BBar")->setCurrentValue(200);
+        break;
+    case Drag: {
+        TTrackBar *slider = Form1->SlitBar;
+        const QPoint grip = handleRect(slider).center();
+        QTest::mousePress(slider, Qt::LeftButton, {}, grip);
+        for (int step = 1; step <= 3; ++step)
+            QTest::mouseMove(slider, grip - QPoint(0, 8 * step));
+        paintsUntilIdle(Form1);
+        QVERIFY(Form1->SlitLabel->text() != u"0");
+        QCOMPARE(::announced(), u""_qs);
+        announced = announced.arg(Form1->SlitLabel->text());
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, grip - QPoint(0, 24));
+        break;
+    }
+    }
+    paintsUntilIdle(Form1);
+    QCOMPARE(::announced(), announced);
+    QCOMPARE(QApplication::focusWidget(), Form1->SlitBox);
 }
 
 VANTREL_TEST_MAIN(TestAccessibility)

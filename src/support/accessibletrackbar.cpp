@@ -1,6 +1,9 @@
 #include "support/accessibletrackbar.h"
 
+#include "support/accessiblereadout.h"
 #include "support/trackbar.h"
+
+#include <QLabel>
 
 AccessibleTrackBar::AccessibleTrackBar(TTrackBar *trackBar)
     : QAccessibleWidget(trackBar, QAccessible::Slider)
@@ -26,6 +29,23 @@ QString AccessibleTrackBar::text(QAccessible::Text t) const
     if (t == QAccessible::Value)
         return QString::number(currentValue().toInt());
     return QAccessibleWidget::text(t);
+}
+
+QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+AccessibleTrackBar::relations(QAccessible::Relation match) const
+{
+    auto related = QAccessibleWidget::relations(match);
+    if (!(match & QAccessible::Controlled) || !widget()->parentWidget())
+        return related;
+    const auto labels =
+        widget()->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    for (QLabel *label : labels) {
+        if (AccessibleReadout::sliderOf(label) != trackBar())
+            continue;
+        if (QAccessibleInterface *readout = QAccessible::queryAccessibleInterface(label))
+            related.append({readout, QAccessible::Controlled});
+    }
+    return related;
 }
 
 // The slider's top end, position 0, is the full value.

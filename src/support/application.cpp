@@ -1,5 +1,6 @@
 #include "support/application.h"
 
+#include "support/accessiblereadout.h"
 #include "support/accessibletrackbar.h"
 #include "support/fonts.h"
 #include "support/mixerstyle.h"
@@ -73,6 +74,7 @@ Application::Application(const char *programName)
 {
     setStyle(new MixerStyle);
     QAccessible::installFactory(&AccessibleTrackBar::create);
+    QAccessible::installFactory(&AccessibleReadout::create);
     installFontSubstitutes();
 }
 

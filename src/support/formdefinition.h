@@ -18,7 +18,9 @@ class QWidget;
 //   autoSize     a label that sizes itself to its caption
 //   glyph        a palette image whose bottom-left pixel colour is transparent
 //   anchors      edges the control keeps its distance to (see Anchors)
-// and then scales the layout for the screen's density.
+// and then scales the layout for the screen's density. One more is read by
+// the accessibility layer (see AccessibleReadout):
+//   readoutOf    the slider whose value a label shows
 void loadFormDefinition(QWidget *form);
 
 // Sets a label's caption; an auto-sizing label then fits its new text,

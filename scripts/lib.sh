@@ -9,6 +9,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-dejavu-core fonts-liberation2 clang-format qt6-wayland)
 TEST_PACKAGES=(xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick python3 python3-xlib
     strace
+    dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
     qt6-wayland weston
     build-essential debhelper dpkg-dev lintian man-db git)

@@ -6,6 +6,9 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 
+#include <cmath>
+#include <limits>
+
 // What a screen reader gets from the window through Qt's accessibility
 // interfaces: a name for every control, the captions and read-outs related
 // to their sliders, the sliders' values as their read-outs show them, and
@@ -32,6 +35,8 @@ private Q_SLOTS:
     void sliderValueIsTheReadout();
     void settingTheValueMovesTheThumb_data();
     void settingTheValueMovesTheThumb();
+    void valuesFromOutsideStayInRange_data();
+    void valuesFromOutsideStayInRange();
     void relations_data();
     void relations();
     void eachChangeIsAnnounced_data();
@@ -218,6 +223,29 @@ void TestAccessibility::settingTheValueMovesTheThumb()
     QCOMPARE(Form1->findChild<TTrackBar *>(slider)->value(), position);
     QCOMPARE(Form1->findChild<QLabel *>(readout)->text(), QString::number(value));
     QCOMPARE(interface->currentValue().toInt(), value);
+}
+
+void TestAccessibility::valuesFromOutsideStayInRange_data()
+{
+    // A screen reader may send any number; the red slider starts at 0.
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("below the range") << -10.0 << 0;
+    QTest::newRow("above the range") << 1000.0 << 255;
+    QTest::newRow("beyond any int") << 1e300 << 255;
+    QTest::newRow("between two steps") << 99.6 << 100;
+    QTest::newRow("not a number") << std::nan("") << 0;
+    QTest::newRow("infinite") << -std::numeric_limits<double>::infinity() << 0;
+}
+
+void TestAccessibility::valuesFromOutsideStayInRange()
+{
+    QFETCH(double, value);
+    QFETCH(int, shown);
+    valueOf("RBar")->setCurrentValue(value);
+    paintsUntilIdle(Form1, 50);
+    QCOMPARE(Form1->RLabel->text(), QString::number(shown));
+    QCOMPARE(valueOf("RBar")->currentValue().toInt(), shown);
 }
 
 void TestAccessibility::relations_data()

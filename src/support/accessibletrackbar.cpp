@@ -5,6 +5,9 @@
 
 #include <QLabel>
 
+#include <algorithm>
+#include <cmath>
+
 AccessibleTrackBar::AccessibleTrackBar(TTrackBar *trackBar)
     : QAccessibleWidget(trackBar, QAccessible::Slider)
 {}
@@ -27,7 +30,7 @@ void *AccessibleTrackBar::interface_cast(QAccessible::InterfaceType type)
 QString AccessibleTrackBar::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return QString::number(currentValue().toInt());
+        return QString::number(currentValue().toLongLong());
     return QAccessibleWidget::text(t);
 }
 
@@ -48,20 +51,29 @@ AccessibleTrackBar::relations(QAccessible::Relation match) const
     return related;
 }
 
-// The slider's top end, position 0, is the full value.
+// The slider's top end, position 0, is the full value. Differences are
+// taken in 64 bits: a slider's range may span every int.
 QVariant AccessibleTrackBar::currentValue() const
 {
-    return trackBar()->maximum() - trackBar()->value();
+    return qint64(trackBar()->maximum()) - trackBar()->value();
 }
 
 void AccessibleTrackBar::setCurrentValue(const QVariant &value)
 {
-    trackBar()->setValue(trackBar()->maximum() - value.toInt());
+    // Any number may come from outside; only one in range becomes a position.
+    bool ok = false;
+    const double wanted = value.toDouble(&ok);
+    if (!ok || !std::isfinite(wanted))
+        return;
+    const double top = trackBar()->maximum();
+    const double position =
+        std::clamp(top - std::round(wanted), double(trackBar()->minimum()), top);
+    trackBar()->setValue(int(position));
 }
 
 QVariant AccessibleTrackBar::maximumValue() const
 {
-    return trackBar()->maximum() - trackBar()->minimum();
+    return qint64(trackBar()->maximum()) - trackBar()->minimum();
 }
 
 QVariant AccessibleTrackBar::minimumValue() const

@@ -265,13 +265,13 @@ def figure_probe(args, server, samples):
         samples["drag_changes"].append(changes / DRAG_EVENTS)
         samples["drag_paints"].append(count(program, "paint", mark) / DRAG_EVENTS)
 
+        # The drag left red at 255, where Up would change nothing.
         inputs.tap("Tab")
         program.wait_idle(quiet=0.3)
-        samples["paints_arrow"].append(paints_after(lambda: inputs.tap("Up")))
+        samples["paints_arrow"].append(paints_after(lambda: inputs.tap("Down")))
         samples["paints_click"].append(paints_after(lambda: inputs.click(RBAR_X, RBAR_CHANNEL)))
         samples["paints_slit"].append(paints_after(lambda: inputs.click(*SLITBOX)))
         paints_after(lambda: inputs.click(*SLITBOX))
-
 
         # Idle: nothing may happen once the last input has been dealt with.
         inputs.move(WATCH[0], WATCH[1])

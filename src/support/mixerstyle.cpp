@@ -12,6 +12,13 @@ constexpr int SliderThumbLength = 20;
 constexpr int HintDelayMs = 500;
 // Room for the sliders' grooves and handles in every state, many times over.
 constexpr int PixmapCacheKb = 256;
+
+bool isWholePixelShift(const QTransform &transform)
+{
+    return transform.type() <= QTransform::TxTranslate &&
+           transform.dx() == qRound(transform.dx()) && transform.dy() == qRound(transform.dy());
+}
+
 } // namespace
 
 MixerStyle::MixerStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
@@ -57,7 +64,15 @@ void MixerStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
         // cache that Qt drops only on a timer, so a long session's memory grew.
         QStyleOptionSlider plain = *slider;
         plain.palette = sliderPalette(slider->palette.currentColorGroup());
+        // Qt paints widgets with smooth pixmap scaling on. Where the images
+        // land 1:1 on device pixels it changes no pixel, but it sends the
+        // tall groove through Qt's general image path, which splits it into
+        // bands for other threads: ten times the cost of a plain copy.
+        const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+        if (smooth && isWholePixelShift(painter->deviceTransform()))
+            painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
         QProxyStyle::drawComplexControl(control, &plain, painter, widget);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
         return;
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);

@@ -13,10 +13,14 @@ constexpr int HintDelayMs = 500;
 // Room for the sliders' grooves and handles in every state, many times over.
 constexpr int PixmapCacheKb = 256;
 
-bool isWholePixelShift(const QTransform &transform)
+// Whether the painter puts whole pixels on whole device pixels by a whole
+// factor. Qt's cached control images carry that factor as their pixel ratio,
+// so they then land one to one.
+bool mapsWholePixels(const QTransform &transform)
 {
-    return transform.type() <= QTransform::TxTranslate &&
-           transform.dx() == qRound(transform.dx()) && transform.dy() == qRound(transform.dy());
+    const auto whole = [](qreal value) { return value == qRound(value); };
+    return transform.type() <= QTransform::TxScale && transform.m11() == transform.m22() &&
+           whole(transform.m11()) && whole(transform.dx()) && whole(transform.dy());
 }
 
 } // namespace
@@ -65,11 +69,12 @@ void MixerStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
         QStyleOptionSlider plain = *slider;
         plain.palette = sliderPalette(slider->palette.currentColorGroup());
         // Qt paints widgets with smooth pixmap scaling on. Where the images
-        // land 1:1 on device pixels it changes no pixel, but it sends the
-        // tall groove through Qt's general image path, which splits it into
-        // bands for other threads: ten times the cost of a plain copy.
+        // land 1:1 on device pixels (any whole scale factor) it changes no
+        // pixel, but it sends the tall groove through Qt's general image
+        // path, which splits it into bands for other threads: ten times the
+        // cost of a plain copy.
         const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
-        if (smooth && isWholePixelShift(painter->deviceTransform()))
+        if (smooth && mapsWholePixels(painter->deviceTransform()))
             painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
         QProxyStyle::drawComplexControl(control, &plain, painter, widget);
         painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);

@@ -394,6 +394,12 @@ class Monkey:
             if len(found) < 3:
                 raise Failure(f"{name}: only {len(found)} {kind} show the window's colour alone")
 
+    def settle(self):
+        """Between full checks: the program is alive and goes idle."""
+        if not self.program.alive():
+            raise Failure(f"the program ended with code {self.program.process.returncode}")
+        self.program.wait_idle(0.1, 20)
+
     def check(self, depth_limit, rss_limit_kb):
         program = self.program
         if not program.alive():
@@ -653,10 +659,15 @@ def run(args):
                 rss_limit = rss_start + args.rss_slack_mb * 1024
                 next_report = time.monotonic() + 30
                 figures["rss_curve"] = []
+                bursts = 0
                 while monkey.events < args.events:
                     budget = monkey.random.choice([2, 5, 10, 20, 40])
                     monkey.burst(min(budget, args.events - monkey.events), args.resize)
-                    monkey.check(args.max_depth, rss_limit)
+                    bursts += 1
+                    if bursts % args.check_every == 0 or monkey.events >= args.events:
+                        monkey.check(args.max_depth, rss_limit)
+                    else:
+                        monkey.settle()
                     if monkey.events >= RSS_EVERY * (len(figures["rss_curve"]) + 1):
                         figures["rss_curve"].append(
                             (monkey.events, program.status_kb("VmRSS"), program.status_kb("VmHWM")))
@@ -718,6 +729,10 @@ def main():
                         help="deepest allowed nesting of change handlers")
     parser.add_argument("--rss-slack-mb", type=int, default=64,
                         help="allowed growth of the peak RSS over the run")
+    parser.add_argument("--check-every", type=int, default=1, metavar="N",
+                        help="check everything after every Nth burst only (and after the "
+                             "last); between, only that the program lives and goes idle. "
+                             "For long runs that measure memory")
     parser.add_argument("--no-resize", dest="resize", action="store_false")
     parser.add_argument("--progress", action="store_true")
     parser.add_argument("--screenshot", help="where to save the screen (PPM) on a failure")

@@ -113,6 +113,76 @@ class ProgramCase(unittest.TestCase):
                         f"CPU used at rest: {what}")
 
 
+class ScaledStripe(unittest.TestCase):
+    """The slit view at Qt's scale factors on a real X server: the stripe is
+    counted in the window's device pixels, whatever the scale, and the mix
+    fills every device pixel. The screens are one pixel wider and taller than
+    usual, so that the window's width in device pixels comes out odd."""
+
+    # (scale factor, screen size): the larger factors on a 4K-sized screen,
+    # where the controls keep room.
+    CASES = [("1", (1921, 1081)), ("1.25", (1921, 1081)), ("1.5", (1921, 1081)),
+             ("2", (3841, 2161)), ("3", (3841, 2161))]
+    # The controls stay within this many logical pixels of the right edge.
+    CONTROLS_WIDTH = 300
+
+    def window_geometry(self, server):
+        """The program's top-level window as the X server has it."""
+        def shown():
+            for child in server.root.query_tree().children:
+                attributes = child.get_attributes()
+                if attributes.map_state == X.IsViewable and child.get_wm_name() == "Vantrel":
+                    return child.get_geometry()
+            return None
+        return wait_until(shown, 20, what="the program's window")
+
+    def change(self, program, server, keys, **expected):
+        since = program.line_count()
+        Input(server).tap(*keys)
+        program.wait_change(" ".join(keys), since, focus="SlitBox", **expected)
+
+    def test_stripe_in_device_pixels(self):
+        odd_widths = 0
+        for scale, (width, height) in self.CASES:
+            with self.subTest(scale=scale), XServer(width, height) as server:
+                program = Program(server, ARGS.probe, env_extra={"QT_SCALE_FACTOR": scale})
+                self.addCleanup(program.stop)
+                wait_until(program.state, 20, what="the first paint")
+                program.wait_idle()
+                geometry = self.window_geometry(server)
+                w, h = geometry.width, geometry.height
+                self.assertEqual((geometry.x, geometry.y), (0, 0))
+                odd_widths += w % 2
+                # Red 20, then a slit width of 21 (the stripe: 20 pixels).
+                self.change(program, server, ["Tab", "Prior"], r=235)
+                self.change(program, server, ["Tab"] * 4 + ["Prior"], s=30)
+                self.change(program, server, ["Tab"] * 4 + ["Up"], s=29, sl=21)
+                program.wait_idle()
+                mix = (20, 0, 0)
+                clear = min(w, width) - int(self.CONTROLS_WIDTH * float(scale))
+                rows = (0, h // 3, min(h, height) - 1)
+                for y in rows:
+                    row = server.pixels(0, y, clear, 1)
+                    self.assertEqual([x for x in range(clear) if row.at(x, y) != mix], [],
+                                     f"mix, row {y}: pixels not {mix}")
+                for corner in ((0, 0), (min(w, width) - 1, 0)):
+                    self.assertEqual(server.pixel(*corner), mix, corner)
+
+                since = program.line_count()
+                Input(server).tap("space")
+                program.wait_state("the slit view", since=since, slit=1)
+                program.wait_idle()
+                stripe = range(w // 2 - 10, w // 2 + 10)
+                for y in rows:
+                    row = server.pixels(0, y, clear, 1)
+                    wrong = [x for x in range(clear)
+                             if row.at(x, y) != (mix if x in stripe else BLACK)]
+                    self.assertEqual(wrong, [], f"slit view, row {y}, window width {w}: "
+                                                f"stripe expected at {stripe.start}..{stripe.stop - 1}")
+                program.stop()
+        self.assertGreater(odd_widths, 0, "no window came out an odd number of pixels wide")
+
+
 class LiveControls(ProgramCase):
     def test_fast_drag_ends_on_the_final_position(self):
         x, y = self.thumb_centre("r")

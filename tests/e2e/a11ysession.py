@@ -14,7 +14,7 @@ import subprocess
 import time
 
 from xharness.tools import require
-from xharness.wait import TestFailure, wait_until
+from xharness.wait import TestFailure, stop_process, wait_until
 
 LIBEXEC = ("/usr/libexec", "/usr/lib/at-spi2-core")
 START_TIMEOUT = 20
@@ -26,16 +26,6 @@ def _libexec(name):
         if os.access(path, os.X_OK):
             return path
     raise TestFailure(f"{name} is missing: install the Debian package at-spi2-core")
-
-
-def _end(process, timeout=5):
-    if process and process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(timeout)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait(timeout)
 
 
 def _children(pid):
@@ -90,6 +80,13 @@ class AccessibilitySession:
         environment.update(self.environment)
         environment.update(extra)
         return environment
+
+    def enter(self):
+        """Makes this process's environment the session's, for pyatspi, which
+        finds the buses through it."""
+        environment = self.env()
+        os.environ.clear()
+        os.environ.update(environment)
 
     def _start_session_bus(self):
         # A bus that starts no services: nothing runs that was not started here.
@@ -186,7 +183,7 @@ class AccessibilitySession:
             raise TestFailure("accessibility did not turn on")
 
     def stop(self):
-        _end(self.registry)
+        stop_process(self.registry)
         # The launcher ends once its bus has.
         if self.launcher and self.a11y_bus_pid and not _gone(self.a11y_bus_pid) \
                 and self.a11y_bus_pid in _children(self.launcher.pid):
@@ -195,11 +192,11 @@ class AccessibilitySession:
                 self.launcher.wait(5)
             except subprocess.TimeoutExpired:
                 pass
-        _end(self.launcher)
+        stop_process(self.launcher)
         if getattr(self, "_session", None):
             self._session.close_sync(None)
             self._session = None
-        _end(self.bus)
+        stop_process(self.bus)
         if self.bus and self.bus.stdout:
             self.bus.stdout.close()
 

@@ -27,7 +27,7 @@ from gi.repository import Gio
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from a11ysession import AccessibilitySession, Listener  # noqa: E402
 from xharness.program import Program  # noqa: E402
-from xharness.wait import TestFailure, wait_until  # noqa: E402
+from xharness.wait import TestFailure, stop_process, wait_until  # noqa: E402
 from xharness.xserver import Input, XServer  # noqa: E402
 
 SPOKEN = "SPEECH OUTPUT: "
@@ -81,9 +81,7 @@ def main():
     try:
         server = XServer()
         session = AccessibilitySession(server.name, folder)
-        environment = session.env()
-        os.environ.clear()
-        os.environ.update(environment)
+        session.enter()
         log = os.path.join(folder, "orca-debug.log")
         output = open(os.path.join(folder, "orca-output.txt"), "wb")
         orca = subprocess.Popen(
@@ -168,13 +166,7 @@ def main():
         for process in (program, ):
             if process:
                 process.stop()
-        if orca and orca.poll() is None:
-            orca.terminate()
-            try:
-                orca.wait(10)
-            except subprocess.TimeoutExpired:
-                orca.kill()
-                orca.wait(5)
+        stop_process(orca, 10)
         if session:
             session.stop()
         if server:

@@ -10,7 +10,6 @@ a pyatspi listener recording the events.
   as moving only when it really moved, once.
 - Exit's Press action ends the program with exit code 0."""
 
-import os
 import shutil
 import sys
 import tempfile
@@ -68,10 +67,7 @@ def setUpModule():
     try:
         server = XServer()
         session = AccessibilitySession(server.name, folder)
-        # pyatspi finds the session through the environment.
-        environment = session.env()
-        os.environ.clear()
-        os.environ.update(environment)
+        session.enter()
         SESSION = (folder, server, session, Listener())
     except BaseException:
         if session:

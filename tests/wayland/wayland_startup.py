@@ -26,21 +26,11 @@ from xharness.layout import Layout
 from xharness.program import Program
 from xharness.runner import run_tests
 from xharness.tools import require
-from xharness.wait import TestFailure, wait_until
+from xharness.wait import TestFailure, stop_process, wait_until
 from xharness.xserver import BLACK, WHITE, Frame, Input, XServer, shows_window
 
 ARGS = None
 WIDTH, HEIGHT = 1920, 1080
-
-
-def stop(process, signal_number=signal.SIGTERM):
-    if process.poll() is None:
-        process.send_signal(signal_number)
-        try:
-            process.wait(5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait(5)
 
 
 class Weston:
@@ -103,7 +93,7 @@ class Weston:
         try:
             client.wait(20)
         except subprocess.TimeoutExpired:
-            stop(client)
+            stop_process(client)
             return None
         shots = glob.glob(os.path.join(self.runtime, "wayland-screenshot-*.png"))
         if client.returncode != 0 or not shots:
@@ -139,7 +129,7 @@ class Weston:
         # Weston's own helper clients (shell, keyboard) are in its session
         # and end with it; any left over are ended through its group. This
         # process is their subreaper, so they are collected here.
-        stop(self.process)
+        stop_process(self.process)
         try:
             os.killpg(self.process.pid, signal.SIGTERM)
         except ProcessLookupError:

@@ -19,7 +19,7 @@ import time
 import unittest
 import zlib
 
-from xharness.wait import wait_until
+from xharness.wait import stop_process, wait_until
 from xharness.xserver import Input, XServer
 
 ARGS = None
@@ -124,16 +124,7 @@ class UnderWine(unittest.TestCase):
 
     def run_program(self):
         program = self.wine.start(self.exe)
-
-        def end():
-            if program.poll() is None:
-                program.terminate()
-                try:
-                    program.wait(10)
-                except subprocess.TimeoutExpired:
-                    program.kill()
-                    program.wait(10)
-        self.addCleanup(end)
+        self.addCleanup(stop_process, program, 10)
         return program
 
     def fail_with_screen(self, message):

@@ -8,7 +8,7 @@ import threading
 import time
 import uuid
 
-from xharness.wait import TestFailure, wait_until
+from xharness.wait import TestFailure, stop_process, wait_until
 
 # How long the program may take to end after Exit or a close request. A bound
 # for a hang, not a measure: the sanitizer build on a busy machine needs
@@ -207,13 +207,7 @@ class Program:
         return found
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.send_signal(signal.SIGTERM)
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(5)
+        stop_process(self.process)
         for reader in self._readers:
             reader.join(2)
         for stream in (self.process.stdout, self.process.stderr):

@@ -1,5 +1,7 @@
 """Bounded waits."""
 
+import signal
+import subprocess
 import time
 
 
@@ -18,3 +20,16 @@ def wait_until(predicate, timeout, interval=0.005, what="condition"):
         if time.monotonic() >= deadline:
             raise TestFailure(f"timed out after {timeout}s waiting for {what}")
         time.sleep(interval)
+
+
+def stop_process(process, timeout=5, signal_number=signal.SIGTERM):
+    """Ends a process this test started, if it still runs: the signal, and a
+    kill if it has not ended within timeout seconds."""
+    if process is None or process.poll() is not None:
+        return
+    process.send_signal(signal_number)
+    try:
+        process.wait(timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait(timeout)

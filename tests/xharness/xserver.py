@@ -8,7 +8,7 @@ import time
 
 from xharness.layout import Layout
 from xharness.tools import require
-from xharness.wait import TestFailure, wait_until
+from xharness.wait import TestFailure, stop_process, wait_until
 
 try:
     from Xlib import X, XK, display as xdisplay, error as xerror, protocol
@@ -55,16 +55,6 @@ def shows_window(read, layout):
         return False
     middle = (layout.width // 2, layout.height // 2)
     return read(*middle, 1, 1).at(*middle) == BLACK
-
-
-def _stop(process, timeout=5):
-    if process and process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(timeout)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait(timeout)
 
 
 class XServer:
@@ -271,7 +261,7 @@ class XServer:
 
     def stop(self):
         for process in (self.window_manager, getattr(self, "process", None)):
-            _stop(process)
+            stop_process(process)
         if self.display:
             try:
                 self.display.close()

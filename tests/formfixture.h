@@ -65,6 +65,14 @@ inline QRect handleRect(TTrackBar *bar)
     return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
 }
 
+// One click in the channel just above the thumb: one page step. (Held, the
+// slider would go on paging after half a second.)
+inline void clickChannelAboveThumb(TTrackBar *bar)
+{
+    const QRect handle = handleRect(bar);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(handle.center().x(), handle.top() - 10));
+}
+
 // Moves the colour sliders to show the given mix.
 inline void setMix(int red, int green, int blue)
 {

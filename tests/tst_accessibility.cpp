@@ -329,12 +329,9 @@ void TestAccessibility::eachChangeIsAnnounced()
         // Letting go of a key ends a change with nothing new.
         Form1->GBar->changed();
         break;
-    case ChannelClick: {
-        const QRect handle = handleRect(Form1->GBar);
-        QTest::mouseClick(Form1->GBar, Qt::LeftButton, {},
-                          QPoint(handle.center().x(), handle.top() - 10));
+    case ChannelClick:
+        clickChannelAboveThumb(Form1->GBar);
         break;
-    }
     case AccessibleValue:
         valueOf("BBar")->setCurrentValue(200);
         break;

@@ -227,13 +227,9 @@ void TestPainting::oneFramePerChange()
         release = [bar, key] { QTest::keyRelease(bar, key); };
         break;
     }
-    case ChannelClick: {
-        // Held, the slider would go on paging after half a second.
-        const QRect handle = handleRect(Form1->RBar);
-        QTest::mouseClick(Form1->RBar, Qt::LeftButton, {},
-                          QPoint(handle.center().x(), handle.top() - 10));
+    case ChannelClick:
+        clickChannelAboveThumb(Form1->RBar);
         break;
-    }
     case DragMotion:
         // A motion of less than a position's height moves nothing; this one
         // moves the thumb and the colour with it.

@@ -296,21 +296,20 @@ class LiveControls(ProgramCase):
         self.press("r", "Home", r=0)
         red = self.drag_red_to(lambda value: value % 5 == 4)
         self.set_colour("g", 299 - red)
-        self.program.wait_idle()
-        state = self.assert_consistent()
-        self.assertEqual(sum(255 - int(state[c]) for c in "rgb"), 299)
-        colours = self.text_colour()
-        self.assertGreater(colours[WHITE], 8, "sum 299: white texts")
-        self.assertEqual(colours[BLACK], 0, "sum 299: white texts")
+        self.assert_texts_at(299, WHITE, BLACK)
 
         self.set_colour("r", 255)
         self.set_colour("g", 45)
+        self.assert_texts_at(300, BLACK, WHITE)
+
+    def assert_texts_at(self, total, text, other):
+        """The mix sums to `total` and the read-out is drawn in `text` alone."""
         self.program.wait_idle()
         state = self.assert_consistent()
-        self.assertEqual(sum(255 - int(state[c]) for c in "rgb"), 300)
+        self.assertEqual(sum(255 - int(state[c]) for c in "rgb"), total)
         colours = self.text_colour()
-        self.assertGreater(colours[BLACK], 8, "sum 300: black texts")
-        self.assertEqual(colours[WHITE], 0, "sum 300: black texts")
+        self.assertGreater(colours[text], 8, f"sum {total}: texts in {text}")
+        self.assertEqual(colours[other], 0, f"sum {total}: texts in {text}")
 
     def test_goes_idle(self):
         x, y = self.thumb_centre("b")

@@ -41,7 +41,7 @@ int &prepareToolkit(const char *programName)
     return s_argc;
 }
 
-bool isUserInput(const QEvent *event)
+bool isKeyOrMouseButton(const QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -169,7 +169,7 @@ bool Application::notify(QObject *receiver, QEvent *event)
     // A button repaints itself at once as it is pressed, before it acts;
     // held back until the key or click has been dealt with, that repaint and
     // whatever the press or release changes reach the screen together.
-    const RepaintHold hold(isUserInput(event) ? this : nullptr);
+    const RepaintHold hold(isKeyOrMouseButton(event) ? this : nullptr);
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

@@ -1,19 +1,17 @@
 """A private accessibility stack for end-to-end tests, as a desktop has it:
-a D-Bus session bus of its own, the accessibility bus and its registry from
-at-spi2-core, and accessibility turned on through org.a11y.Status. With it,
-a pyatspi listener that records the events a screen reader would get.
+on the X server's own session bus (see xharness.session), the accessibility
+bus and its registry from at-spi2-core, and accessibility turned on through
+org.a11y.Status. With it, a pyatspi listener that records the events a
+screen reader would get.
 
-Everything lives under one temporary folder (home, runtime, cache, config
-and data folders, the buses' sockets); every process started here is ended
-here, by its own process id; every wait is bounded."""
+Every process started here is ended here, by its own process id; every wait
+is bounded."""
 
 import os
-import select
 import signal
 import subprocess
 import time
 
-from xharness.tools import require
 from xharness.wait import TestFailure, stop_process, wait_until
 
 LIBEXEC = ("/usr/libexec", "/usr/lib/at-spi2-core")
@@ -46,25 +44,20 @@ def _gone(pid):
 
 
 class AccessibilitySession:
-    """The session bus, the accessibility bus and the registry for one X
-    display, started in `folder`. env() is what a program of the session
-    runs with."""
+    """The accessibility bus and the registry for one X server, on its
+    session's bus. env() is what a program of the session runs with."""
 
-    def __init__(self, display, folder):
+    def __init__(self, server):
         from gi.repository import Gio, GLib
         self._gio, self._glib = Gio, GLib
-        self.folder = folder
-        self.bus = self.launcher = self.registry = None
+        self.server = server
+        self.launcher = self.registry = None
         self.a11y_bus_pid = None
-        self.environment = {"DISPLAY": display, "GSETTINGS_BACKEND": "memory"}
-        for variable, name in (("HOME", "home"), ("XDG_RUNTIME_DIR", "runtime"),
-                               ("XDG_CACHE_HOME", "cache"), ("XDG_CONFIG_HOME", "config"),
-                               ("XDG_DATA_HOME", "data")):
-            path = os.path.join(folder, name)
-            os.makedirs(path, mode=0o700, exist_ok=True)
-            self.environment[variable] = path
+        self._session = None
+        # What a program of the session gets beyond the server's session.
+        self.environment = {"GSETTINGS_BACKEND": "memory"}
         try:
-            self._start_session_bus()
+            self._connect_session_bus()
             self._start_accessibility_bus()
             self._start_registry()
             self._turn_on()
@@ -73,13 +66,8 @@ class AccessibilitySession:
             raise
 
     def env(self, **extra):
-        """os.environ with the session's variables, less anything that would
-        lead to another session."""
-        environment = {key: value for key, value in os.environ.items()
-                       if not key.startswith(("DBUS_", "AT_SPI", "XDG_", "QT_", "WAYLAND_"))}
-        environment.update(self.environment)
-        environment.update(extra)
-        return environment
+        """The environment of a program of the session."""
+        return self.server.env(**self.environment, **extra)
 
     def enter(self):
         """Makes this process's environment the session's, for pyatspi, which
@@ -88,40 +76,13 @@ class AccessibilitySession:
         os.environ.clear()
         os.environ.update(environment)
 
-    def _start_session_bus(self):
-        # A bus that starts no services: nothing runs that was not started here.
-        config = os.path.join(self.folder, "session-bus.conf")
-        with open(config, "w") as out:
-            out.write(f"""<busconfig>
-  <type>session</type>
-  <listen>unix:dir={self.environment["XDG_RUNTIME_DIR"]}</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-""")
-        self.bus = subprocess.Popen(
-            [require("dbus-daemon"), "--config-file", config, "--nofork", "--print-address=1"],
-            env=self.env(), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        address = b""
-        deadline = time.monotonic() + START_TIMEOUT
-        while not address.endswith(b"\n"):
-            remaining = deadline - time.monotonic()
-            if remaining <= 0 or self.bus.poll() is not None:
-                raise TestFailure("the session bus did not start")
-            if select.select([self.bus.stdout], [], [], min(remaining, 0.5))[0]:
-                chunk = os.read(self.bus.stdout.fileno(), 256)
-                if not chunk:
-                    raise TestFailure("the session bus closed its address pipe")
-                address += chunk
-        self.environment["DBUS_SESSION_BUS_ADDRESS"] = address.decode().strip()
+    def _connect_session_bus(self):
+        address = self.server.session.variables.get("DBUS_SESSION_BUS_ADDRESS")
+        if not address:
+            raise TestFailure("the accessibility stack needs a session with a bus")
         Gio = self._gio
         self._session = Gio.DBusConnection.new_for_address_sync(
-            self.environment["DBUS_SESSION_BUS_ADDRESS"],
-            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
             | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
 
     def _call(self, connection, name, path, interface, method, arguments=None, timeout=5):
@@ -193,12 +154,9 @@ class AccessibilitySession:
             except subprocess.TimeoutExpired:
                 pass
         stop_process(self.launcher)
-        if getattr(self, "_session", None):
+        if self._session:
             self._session.close_sync(None)
             self._session = None
-        stop_process(self.bus)
-        if self.bus and self.bus.stdout:
-            self.bus.stdout.close()
 
 
 class Event:

@@ -80,14 +80,14 @@ def main():
     failures = []
     try:
         server = XServer()
-        session = AccessibilitySession(server.name, folder)
+        session = AccessibilitySession(server)
         session.enter()
         log = os.path.join(folder, "orca-debug.log")
         output = open(os.path.join(folder, "orca-output.txt"), "wb")
         orca = subprocess.Popen(
             [orca_binary, "--debug-file", log, "--disable", "braille",
              "--disable", "braille-monitor", "--user-prefs",
-             os.path.join(session.environment["XDG_CONFIG_HOME"], "orca")],
+             os.path.join(server.session.path("XDG_CONFIG_HOME"), "orca")],
             env=session.env(SPEECHD_CMD=os.path.join(folder, "no-speech-dispatcher")),
             stdout=output, stderr=subprocess.STDOUT)
         # Orca writes its log in blocks: it is read once Orca has ended.

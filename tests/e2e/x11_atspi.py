@@ -10,9 +10,7 @@ a pyatspi listener recording the events.
   as moving only when it really moved, once.
 - Exit's Press action ends the program with exit code 0."""
 
-import shutil
 import sys
-import tempfile
 import unittest
 
 from a11ysession import AccessibilitySession, Listener
@@ -62,24 +60,22 @@ SLIDERS = [("Red", "r", "rl", 255, 10), ("Green", "g", "gl", 255, 10),
 
 def setUpModule():
     global SESSION
-    folder = tempfile.mkdtemp(prefix="vantrel-atspi-")
     server = session = None
     try:
         server = XServer()
-        session = AccessibilitySession(server.name, folder)
+        session = AccessibilitySession(server)
         session.enter()
-        SESSION = (folder, server, session, Listener())
+        SESSION = (server, session, Listener())
     except BaseException:
         if session:
             session.stop()
         if server:
             server.stop()
-        shutil.rmtree(folder, ignore_errors=True)
         raise
 
 
 def tearDownModule():
-    folder, server, session, listener = SESSION
+    server, session, listener = SESSION
     try:
         listener.close()
     finally:
@@ -87,7 +83,6 @@ def tearDownModule():
             session.stop()
         finally:
             server.stop()
-            shutil.rmtree(folder, ignore_errors=True)
 
 
 def relations(accessible, window):
@@ -113,7 +108,7 @@ def actions(accessible):
 
 class ScreenReaderSession(unittest.TestCase):
     def setUp(self):
-        _, self.server, self.session, self.listener = SESSION
+        self.server, self.session, self.listener = SESSION
         self.input = Input(self.server)
         self.pyatspi = self.listener.pyatspi
 

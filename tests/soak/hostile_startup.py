@@ -102,8 +102,6 @@ class HostileStartup(unittest.TestCase):
     def setUpClass(cls):
         cls.bait = bait_directory()
         cls.server = XServer()
-        cls.runtime = tempfile.mkdtemp(prefix="vantrel-runtime-")
-        os.chmod(cls.runtime, 0o700)
         Input(cls.server).move(5, 5, sync=True)
         try:
             program, cls.reference = cls.start_and_look([], {})
@@ -116,15 +114,13 @@ class HostileStartup(unittest.TestCase):
     def tearDownClass(cls):
         cls.server.stop()
         shutil.rmtree(cls.bait, True)
-        shutil.rmtree(cls.runtime, True)
 
     @classmethod
     def start_and_look(cls, arguments, environment, binary=None, prefix=()):
         server = cls.server
-        env = {"XDG_RUNTIME_DIR": cls.runtime, **environment}
         program = Program(server, prefix[0] if prefix else binary or ARGS.program,
                           [*prefix[1:], *([binary or ARGS.program] if prefix else []),
-                           *arguments], env_extra=env)
+                           *arguments], env_extra=environment)
         try:
             program.wait_shown()
             # The same screen twice, a moment apart: painting is over.

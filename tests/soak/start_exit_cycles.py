@@ -38,27 +38,11 @@ def tree(root):
     return listing
 
 
-class Session:
-    """Private directories and environment for the program's runs."""
-
-    def __init__(self, test):
-        self.root = tempfile.mkdtemp(prefix="vantrel-cycles-")
-        test.addCleanup(shutil.rmtree, self.root, True)
-        self.env = {}
-        for variable, name in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"),
-                               ("XDG_CACHE_HOME", "cache"), ("XDG_DATA_HOME", "data"),
-                               ("XDG_STATE_HOME", "state"), ("XDG_RUNTIME_DIR", "runtime"),
-                               ("TMPDIR", "tmp")):
-            path = os.path.join(self.root, name)
-            os.mkdir(path, 0o700)
-            self.env[variable] = path
-
-
 class StartExitCycles(unittest.TestCase):
-    def cycle(self, server, session, binary, args=()):
+    def cycle(self, server, binary, args=(), env_extra=None):
         """One start, one Exit click; returns the time it took."""
         started = time.monotonic()
-        program = Program(server, binary, args, env_extra=session.env)
+        program = Program(server, binary, args, env_extra=env_extra)
         self.addCleanup(program.stop)
         program.wait_shown()
         server.click_exit()
@@ -72,16 +56,16 @@ class StartExitCycles(unittest.TestCase):
         return time.monotonic() - started
 
     def test_many_starts_and_exits(self):
-        session = Session(self)
-        home_before = tree(session.root)
         times = []
         with XServer(window_manager=True) as server:
+            # The session's home, XDG, runtime and temporary folders.
+            home_before = tree(server.session.folder)
             # Start with the pointer away from Exit, as a user would.
             Input(server).move(5, 5, sync=True)
             for number in range(ARGS.cycles):
                 with self.subTest(cycle=number):
-                    times.append(self.cycle(server, session, ARGS.program))
-                    self.assertEqual(tree(session.root), home_before, "files written")
+                    times.append(self.cycle(server, ARGS.program))
+                    self.assertEqual(tree(server.session.folder), home_before, "files written")
         print(f"{len(times)} cycles, {sum(times):.1f} s, longest {max(times):.2f} s",
               file=sys.stderr)
 
@@ -89,19 +73,18 @@ class StartExitCycles(unittest.TestCase):
         strace = require("strace")
         if subprocess.run([strace, "-o", "/dev/null", "true"], capture_output=True).returncode:
             self.skipTest("strace cannot trace here (ptrace is not allowed)")
-        session = Session(self)
         # LeakSanitizer cannot work under ptrace; the other runs check leaks.
-        session.env["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+        environment = {"ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"}
         log = os.path.join(tempfile.mkdtemp(prefix="vantrel-strace-"), "trace")
         self.addCleanup(shutil.rmtree, os.path.dirname(log), True)
         with XServer(window_manager=True) as server:
             for number in range(3):
-                self.cycle(server, session, strace, [
+                self.cycle(server, strace, [
                     "-f", "-qq", "-o", f"{log}.{number}", "-e", "status=successful",
                     "-e", "trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,"
                     "renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,truncate,"
                     "ftruncate,chmod,fchmodat,utimensat,memfd_create",
-                    ARGS.program])
+                    ARGS.program], env_extra=environment)
                 with open(f"{log}.{number}") as trace:
                     writes = [line.strip() for line in trace if writes_file(line)]
                 self.assertEqual(writes, [], f"run {number} wrote files")

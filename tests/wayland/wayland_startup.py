@@ -14,17 +14,16 @@ own, so no other session's socket is ever touched. Every wait is bounded."""
 import ctypes
 import glob
 import os
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
 from xharness.layout import Layout
 from xharness.program import Program
 from xharness.runner import run_tests
+from xharness.session import Session
 from xharness.tools import require
 from xharness.wait import TestFailure, stop_process, wait_until
 from xharness.xserver import BLACK, WHITE, Frame, Input, XServer, shows_window
@@ -36,22 +35,26 @@ WIDTH, HEIGHT = 1920, 1080
 class Weston:
     """Weston on a socket in a private runtime directory: headless (pixels
     through the screenshot client, which needs --debug, and the pixman
-    renderer), or on its X11 back-end inside a private X server."""
+    renderer), or on its X11 back-end inside a private X server. It runs in
+    the X server's session, or in one of its own (see xharness.session)."""
 
     def __init__(self, width, height, xserver=None):
         self.width, self.height = width, height
         self.xserver = xserver
-        self.runtime = tempfile.mkdtemp(prefix="vantrel-wayland-")  # mode 0700
+        self.process = None
+        self.own_session = xserver is None
+        self.session = Session(name="wayland") if xserver is None else xserver.session
+        self.runtime = self.session.path("XDG_RUNTIME_DIR")
         self.socket = f"vantrel-test-{os.getpid()}"
-        self.log = open(os.path.join(self.runtime, "weston.log"), "w+")
+        self.log = open(os.path.join(self.session.folder, "weston.log"), "w+")
         backend = ["--backend=x11-backend.so"] if xserver else [
             "--backend=headless-backend.so", "--debug"]
-        self.process = subprocess.Popen(
-            [require("weston"), *backend, "--use-pixman", f"--socket={self.socket}",
-             f"--width={width}", f"--height={height}", "--idle-time=0"],
-            env=self._env(xserver.env() if xserver else os.environ),
-            stdout=self.log, stderr=subprocess.STDOUT, start_new_session=True)
         try:
+            self.process = subprocess.Popen(
+                [require("weston"), *backend, "--use-pixman", f"--socket={self.socket}",
+                 f"--width={width}", f"--height={height}", "--idle-time=0"],
+                env=xserver.env() if xserver else self.session.env(),
+                stdout=self.log, stderr=subprocess.STDOUT, start_new_session=True)
             wait_until(lambda: os.path.exists(os.path.join(self.runtime, self.socket))
                        or self.process.poll() is not None, 20, what="Weston's socket")
             if self.process.poll() is not None:
@@ -60,19 +63,10 @@ class Weston:
             self.stop()
             raise
 
-    def _env(self, base, **extra):
-        environment = {k: v for k, v in base.items()
-                       if not k.startswith(("QT_", "WAYLAND_", "XDG_"))}
-        environment["XDG_RUNTIME_DIR"] = self.runtime
-        environment.update(extra)
-        return environment
-
     def env(self, **extra):
         """A Wayland client's environment: no X display to fall back on."""
-        environment = self._env(os.environ, WAYLAND_DISPLAY=self.socket,
-                                QT_QPA_PLATFORM="wayland", **extra)
-        environment.pop("DISPLAY", None)
-        return environment
+        return self.session.env(WAYLAND_DISPLAY=self.socket, QT_QPA_PLATFORM="wayland",
+                                DISPLAY=None, **extra)
 
     def layout(self):
         return Layout(self.width, self.height)
@@ -129,11 +123,12 @@ class Weston:
         # Weston's own helper clients (shell, keyboard) are in its session
         # and end with it; any left over are ended through its group. This
         # process is their subreaper, so they are collected here.
-        stop_process(self.process)
-        try:
-            os.killpg(self.process.pid, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
+        if self.process:
+            stop_process(self.process)
+            try:
+                os.killpg(self.process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
         deadline = time.monotonic() + 5
         while time.monotonic() < deadline:
             try:
@@ -143,7 +138,8 @@ class Weston:
             if pid == 0:
                 time.sleep(0.05)
         self.log.close()
-        shutil.rmtree(self.runtime, ignore_errors=True)
+        if self.own_session:
+            self.session.stop()
 
 
 def become_subreaper():

@@ -61,12 +61,10 @@ class Wine:
         with open(fonts, "w") as file:
             file.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n'
                        f'<fontconfig><cachedir>{folder}/fontconfig</cachedir></fontconfig>\n')
+        # The home and XDG folders are the X server's session's.
         self.env = server.env(
             FONTCONFIG_FILE=fonts,
-            WINEPREFIX=os.path.join(folder, "prefix"), HOME=folder,
-            XDG_CONFIG_HOME=os.path.join(folder, "config"),
-            XDG_DATA_HOME=os.path.join(folder, "data"),
-            XDG_CACHE_HOME=os.path.join(folder, "cache"),
+            WINEPREFIX=os.path.join(folder, "prefix"),
             WINEDEBUG="-all",
             # No Mono or Gecko installer prompts, no menu entries on the host.
             WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")

@@ -7,6 +7,7 @@ import subprocess
 import time
 
 from xharness.layout import Layout
+from xharness.session import Session
 from xharness.tools import require
 from xharness.wait import TestFailure, stop_process, wait_until
 
@@ -59,18 +60,30 @@ def shows_window(read, layout):
 
 class XServer:
     """Xvfb on a display it picks itself (-displayfd), optionally with the
-    openbox window manager, ready once openbox has announced itself."""
+    openbox window manager, ready once openbox has announced itself.
 
-    def __init__(self, width=1920, height=1080, window_manager=False):
+    The server and every program started on it run in a session (see
+    xharness.session): one of its own, ended with the server, unless one is
+    given."""
+
+    def __init__(self, width=1920, height=1080, window_manager=False, session=None):
         self.width, self.height = width, height
         self.window_manager = None
         self.display = None
+        self.process = None
+        self.own_session = session is None
+        self.session = Session(name="x11") if session is None else session
         read_end, write_end = os.pipe()
         try:
             self.process = subprocess.Popen(
                 [require("Xvfb"), "-displayfd", str(write_end), "-screen", "0",
                  f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"],
-                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                env=self.session.env(), pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL)
+        except BaseException:
+            os.close(read_end)
+            self.stop()
+            raise
         finally:
             os.close(write_end)
         try:
@@ -157,12 +170,8 @@ class XServer:
                    interval=0.01, what="openbox to let the check window go")
 
     def env(self, **extra):
-        environment = {k: v for k, v in os.environ.items()
-                       if not k.startswith(("QT_", "WAYLAND_"))}
-        environment["DISPLAY"] = self.name
-        environment.setdefault("XDG_RUNTIME_DIR", "/tmp/runtime-" + str(os.getuid()))
-        environment.update(extra)
-        return environment
+        """The environment of a program on this display, in its session."""
+        return self.session.env(DISPLAY=self.name, **extra)
 
     def layout(self):
         """Where the controls lie on the full-screen window."""
@@ -260,7 +269,7 @@ class XServer:
         Input(self).click(*self.layout().exit_point())
 
     def stop(self):
-        for process in (self.window_manager, getattr(self, "process", None)):
+        for process in (self.window_manager, self.process):
             stop_process(process)
         if self.display:
             try:
@@ -268,6 +277,8 @@ class XServer:
             except Exception:
                 pass
             self.display = None
+        if self.own_session:
+            self.session.stop()
 
     def __enter__(self):
         return self

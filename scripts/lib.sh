@@ -4,12 +4,15 @@
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Debian packages the build and the program need (qt6-wayland: to run on a
-# Wayland desktop too), then what its tests need.
+# Wayland desktop too), then what its tests need. dbus-x11 is among them
+# although the tests give every program a session bus of its own: with it,
+# the test of an X session without a bus sees what most desktops' machines
+# do (a bus started for the display), whichever machine it runs on.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-dejavu-core fonts-liberation2 clang-format qt6-wayland)
 TEST_PACKAGES=(xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick python3 python3-xlib
     strace
-    dbus-daemon at-spi2-core python3-pyatspi
+    dbus-daemon dbus-x11 at-spi2-core python3-pyatspi
     desktop-file-utils appstream binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
     qt6-wayland weston
     build-essential debhelper dpkg-dev lintian man-db git)

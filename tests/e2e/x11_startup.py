@@ -1,15 +1,24 @@
 """Starts the built program on a private X server, as a user would: the screen
 turns black with the controls drawn, the read-outs show "0", and a click on
 Exit, or a close request from the window manager, ends the program with exit
-code 0 and leaves no process behind."""
+code 0 and leaves no process behind. Also in an X session with no session
+bus, as a kiosk or a lab image has it."""
 
+import os
+import signal
 import subprocess
 import sys
 import unittest
 
 from xharness.program import Program
 from xharness.runner import run_tests
+from xharness.session import Session
+from xharness.wait import wait_until
 from xharness.xserver import BLACK, RED, WHITE, Input, XServer
+
+# What D-Bus clients start for a display that has no session bus: Debian's
+# dbus-x11 brings it, and most desktops' packages bring dbus-x11.
+DBUS_LAUNCH = "/usr/bin/dbus-launch"
 
 ARGS = None
 
@@ -36,7 +45,7 @@ class Startup(unittest.TestCase):
     def assert_ends_cleanly(self, program):
         self.assertEqual(program.wait_exit(), 0, program.stderr)
         self.assertEqual(program.leftovers(), [], "processes left behind")
-        self.assertEqual([line for line in program.stderr if "XDG_RUNTIME_DIR" not in line], [])
+        self.assertEqual(program.stderr, [])
 
     def test_starts_black_and_exit_ends_with_zero(self):
         for window_manager in (False, True):
@@ -71,6 +80,38 @@ class Startup(unittest.TestCase):
         self.assertNotEqual(result.returncode, 0)
         self.assertGreater(result.returncode, 0, "killed by a signal")
 
+    def test_without_a_session_bus(self):
+        # Qt's D-Bus client (for screen readers) then does what every D-Bus
+        # program in such a session does: where dbus-launch is installed, it
+        # starts a bus for the display, which the display's later programs
+        # share (a screen reader started afterwards finds the program on
+        # it) and which ends with the X server. The program itself runs and
+        # ends as usual, and prints nothing.
+        with Session(bus=False, name="no-bus") as session:
+            server = XServer(window_manager=True, session=session)
+            self.addCleanup(server.stop)
+            self.assertNotIn("DBUS_SESSION_BUS_ADDRESS", server.env())
+            programs, buses = [], []
+            self.addCleanup(end_leftovers, programs)
+            for run in range(2):
+                program = self.start(server)
+                programs.append(program)
+                self.assert_black_with_controls(server)
+                server.click_exit()
+                self.assertEqual(program.wait_exit(), 0, program.stderr)
+                self.assertEqual(program.stderr, [])
+                buses.append(sorted(program.leftovers()))
+            if os.access(DBUS_LAUNCH, os.X_OK):
+                names = [process_name(pid) for pid in buses[0]]
+                self.assertEqual(sorted(names), ["dbus-daemon", "dbus-launch"], buses[0])
+                # The second run used the display's bus rather than start one.
+                self.assertEqual(buses[1], [], "a second bus for the same display")
+            else:
+                self.assertEqual(buses, [[], []], "processes left behind")
+            server.stop()
+            wait_until(lambda: not any(program.leftovers() for program in programs), 10,
+                       interval=0.1, what="the display's bus to end with the X server")
+
     def test_exit_in_slit_view(self):
         with XServer() as server:
             program = self.start(server, ARGS.probe)
@@ -79,6 +120,21 @@ class Startup(unittest.TestCase):
             program.wait_state("the slit view", slit=1)
             server.click_exit()
             self.assert_ends_cleanly(program)
+
+
+def end_leftovers(programs):
+    """Ends what the programs started and left running, by process id."""
+    for program in programs:
+        for pid in program.leftovers():
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+
+
+def process_name(pid):
+    with open(f"/proc/{pid}/comm") as comm:
+        return comm.read().strip()
 
 
 if __name__ == "__main__":

@@ -224,7 +224,7 @@ class DebianPackage(unittest.TestCase):
                                    readout)
             server.click_exit()
             self.assertEqual(program.wait_exit(), 0)
-        self.assertEqual([line for line in program.stderr if "XDG_RUNTIME_DIR" not in line], [])
+        self.assertEqual(program.stderr, [])
 
 
 def main():

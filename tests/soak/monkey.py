@@ -73,9 +73,6 @@ RSS_EVERY = 10000
 KEYS = ["Left", "Right", "Up", "Down", "Prior", "Next", "Home", "End", "Tab", "space",
         "Return", "Escape", "a", "5", "plus", "minus"]
 
-# Lines on stderr that are not faults: the environment's, not the program's.
-HARMLESS_STDERR = ("XDG_RUNTIME_DIR", "QStandardPaths")
-
 
 class Failure(Exception):
     pass
@@ -487,8 +484,9 @@ class Monkey:
                 f"{window} '{self.server.window_title(int(window, 16))}'" for window in others))
 
         self.checks += 1
-        stderr = [line for line in program.new_stderr()
-                  if not any(part in line for part in HARMLESS_STDERR)]
+        # The program runs in a session of its own (a private runtime folder
+        # among it), so whatever it prints is its own.
+        stderr = program.new_stderr()
         if stderr:
             failures.append("on stderr: " + " | ".join(stderr[:5]))
 

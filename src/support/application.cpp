@@ -4,9 +4,9 @@
 #include "support/accessibletrackbar.h"
 #include "support/fonts.h"
 #include "support/mixerstyle.h"
+#include "support/screenfill.h"
 
 #include <QEvent>
-#include <QScreen>
 #include <QWidget>
 
 #include <cstdio>
@@ -114,23 +114,8 @@ int Application::run()
 
 void Application::showMainForm()
 {
-    if (m_mainForm) {
-        if (platformName().startsWith(u"wayland")) {
-            // Wayland tells a client nothing of the work area: a maximised
-            // window sized from the screen sometimes keeps the full height
-            // below a panel, with the read-outs off screen. Full screen is
-            // sized by the compositor alone, and a demonstration wants the
-            // whole screen anyway.
-            m_mainForm->showFullScreen();
-            return;
-        }
-        // Without a window manager showMaximized() alone is ignored, and a
-        // frameless window gets no keyboard focus until it is activated.
-        if (const QScreen *screen = m_mainForm->screen())
-            m_mainForm->setGeometry(screen->availableGeometry());
-        m_mainForm->showMaximized();
-        m_mainForm->activateWindow();
-    }
+    if (m_mainForm)
+        fillScreen(m_mainForm);
 }
 
 void Application::processMessages()

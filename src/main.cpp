@@ -2,14 +2,12 @@
 
 #include "support/announcement.h"
 #include "support/application.h"
-#include "support/canvas.h"
 #include "support/checked.h"
 #include "support/colors.h"
 #include "support/focus.h"
 #include "support/formdefinition.h"
 #include "support/trackbar.h"
 
-#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -38,10 +36,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setupUi(this);
     loadFormDefinition(this);
-    // The window fills its own background (paintEvent). Qt then paints it
-    // together with the transparent controls on it in one pass, rather than
-    // once as an opaque window and once more behind each of them.
-    setAttribute(Qt::WA_NoSystemBackground);
     bindEvent(this, RBar, &TTrackBar::changed, &TForm1::RBarChange);
     bindEvent(this, GBar, &TTrackBar::changed, &TForm1::RBarChange);
     bindEvent(this, BBar, &TTrackBar::changed, &TForm1::RBarChange);
@@ -100,54 +94,21 @@ void TForm1::SlitBoxClick(QObject *)
 
 void TForm1::Invalidate()
 {
-    if (m_invalidated)
-        return;
-    m_invalidated = true;
-    QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
-}
-
-bool TForm1::event(QEvent *event)
-{
-    if (event->type() != QEvent::UpdateRequest || !m_invalidated)
-        return QWidget::event(event);
-    // Qt is about to paint what has changed. Paint runs first, so that the
-    // colours, the texts and the focus it sets are all in this one frame:
-    // each change reaches the screen once, complete.
-    m_invalidated = false;
-    guardHandler([this] { Paint(); });
-    const qreal ratio = devicePixelRatio();
-    for (const QRect &changed : m_canvas.changedSinceClear()) {
-        // One pixel more on each side covers the rounding at fractional ratios.
-        const QRectF area(QPointF(changed.topLeft()) / ratio, QSizeF(changed.size()) / ratio);
-        update(area.toAlignedRect().adjusted(-1, -1, 1, 1));
-    }
-    m_paintedForFrame = true;
-    const bool handled = QWidget::event(event);
-    m_paintedForFrame = false;
-    return handled;
+    m_frame.invalidate();
 }
 
 void TForm1::paintEvent(QPaintEvent *event)
 {
     // A paint no change asked for (the first, an uncovered or resized window,
-    // the Exit button's border) runs Paint here; anything it changes follows
-    // in one more paint.
-    if (!m_paintedForFrame)
-        guardHandler([this] { Paint(); });
+    // the Exit button's border) runs Paint here.
+    m_frame.prepare();
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().window());
-    m_canvas.drawOn(painter, color(this), QRect(QPoint(0, 0), deviceSize()));
-}
-
-QSize TForm1::deviceSize() const
-{
-    // Rounded as Qt sizes the window's image.
-    return (QSizeF(size()) * devicePixelRatio()).toSize();
+    m_frame.canvas().drawOn(painter, color(this), QRect(QPoint(0, 0), m_frame.deviceSize()));
 }
 
 void TForm1::Paint()
 {
-    m_canvas.clear();
     const auto RValue = rangeChecked<quint8>(checkedSub(ColourMax, RBar->value()));
     const auto GValue = rangeChecked<quint8>(checkedSub(ColourMax, GBar->value()));
     const auto BValue = rangeChecked<quint8>(checkedSub(ColourMax, BBar->value()));
@@ -179,14 +140,15 @@ void TForm1::Paint()
     if (slit) {
         // A prism or a grating sees device pixels: the stripe is measured in
         // them, whatever the desktop's scale factor.
-        const int w = deviceSize().width();
-        const int h = deviceSize().height();
-        m_canvas.brushColor = clBlack;
-        m_canvas.penColor = clBlack;
-        m_canvas.rectangle(0, 0, w, h);
-        m_canvas.brushColor = mix;
-        m_canvas.penColor = m_canvas.brushColor;
+        Canvas &canvas = m_frame.canvas();
+        const int w = m_frame.deviceSize().width();
+        const int h = m_frame.deviceSize().height();
+        canvas.brushColor = clBlack;
+        canvas.penColor = clBlack;
+        canvas.rectangle(0, 0, w, h);
+        canvas.brushColor = mix;
+        canvas.penColor = canvas.brushColor;
         // Integer halves: an odd width loses a pixel, widths 0 and 1 draw nothing.
-        m_canvas.rectangle(w / 2 - SlitWidth / 2, 0, w / 2 + SlitWidth / 2, h);
+        canvas.rectangle(w / 2 - SlitWidth / 2, 0, w / 2 + SlitWidth / 2, h);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/canvas.h"
+#include "support/frame.h"
 #include "ui_main.h"
 
 #include <QWidget>
@@ -20,7 +20,7 @@ public:
     void Paint();
 
     // Asks for a repaint of the window: Paint runs before the next frame,
-    // and what it changes is in that frame.
+    // and what it changes is in that frame (see Frame).
     void Invalidate();
 
     // Event handlers; the constructor binds them to the controls' events.
@@ -34,17 +34,11 @@ Q_SIGNALS:
     void changeStarted(int depth);
 
 protected:
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The window's size in the screen's own pixels.
-    QSize deviceSize() const;
-
-    Canvas m_canvas;
+    Frame m_frame{this, [this] { Paint(); }};
     int m_changeDepth = 0;
-    bool m_invalidated = false;
-    bool m_paintedForFrame = false;
 };
 
 // The program's one window, assigned when it is created.

@@ -3,6 +3,7 @@
 #include "support/accessiblereadout.h"
 #include "support/accessibletrackbar.h"
 #include "support/fonts.h"
+#include "support/frame.h"
 #include "support/mixerstyle.h"
 #include "support/screenfill.h"
 
@@ -11,7 +12,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 
 namespace {
 
@@ -120,41 +120,18 @@ void Application::showMainForm()
 
 void Application::processMessages()
 {
-    const RepaintHold hold(instance());
+    const RepaintHold hold;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-Application::RepaintHold::RepaintHold(Application *app) : m_app(app)
-{
-    if (m_app)
-        ++m_app->m_holdingRepaints;
-}
-
-Application::RepaintHold::~RepaintHold()
-{
-    if (!m_app || --m_app->m_holdingRepaints > 0)
-        return;
-    for (const QPointer<QWidget> &window : std::exchange(m_app->m_heldRepaints, {})) {
-        if (window)
-            postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
-    }
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     if (isDeliberateInput(event))
         m_errors.userActed();
-    if (m_holdingRepaints > 0 && event->type() == QEvent::UpdateRequest) {
-        if (auto *window = qobject_cast<QWidget *>(receiver); window && window->isWindow()) {
-            if (!m_heldRepaints.contains(window))
-                m_heldRepaints.append(window);
-            return true;
-        }
-    }
     // A button repaints itself at once as it is pressed, before it acts;
     // held back until the key or click has been dealt with, that repaint and
     // whatever the press or release changes reach the screen together.
-    const RepaintHold hold(isKeyOrMouseButton(event) ? this : nullptr);
+    const RepaintHold hold(isKeyOrMouseButton(event));
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

@@ -40,26 +40,12 @@ public:
     int run();
     void showMainForm();
 
-    // Dispatches what is waiting except user input and the windows' repaints,
-    // then returns; it never waits. Leaving input queued keeps handlers from
-    // nesting inside themselves once per pending mouse move; the repaints run
-    // once the handler has returned, so that a window paints once for all it
+    // Dispatches what is waiting except user input, then returns; it never
+    // waits. Leaving input queued keeps handlers from nesting inside
+    // themselves once per pending mouse move. Frames wait until the handler
+    // has returned (RepaintHold), so that a window paints once for all it
     // changed, not once for a caption and again for the colours.
     static void processMessages();
-
-    // While one exists, windows' repaints wait; they run once the last one
-    // has gone.
-    class RepaintHold
-    {
-    public:
-        explicit RepaintHold(Application *app);
-        ~RepaintHold();
-        RepaintHold(const RepaintHold &) = delete;
-        RepaintHold &operator=(const RepaintHold &) = delete;
-
-    private:
-        Application *m_app;
-    };
 
     bool notify(QObject *receiver, QEvent *event) override;
 
@@ -69,6 +55,4 @@ private:
     QString m_title;
     QPointer<QWidget> m_mainForm;
     ErrorReporter m_errors;
-    int m_holdingRepaints = 0;
-    QList<QPointer<QWidget>> m_heldRepaints;
 };

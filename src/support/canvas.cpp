@@ -14,7 +14,6 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
 
 void Canvas::clear()
 {
-    m_before = m_fills;
     m_fills.clear();
 }
 
@@ -35,12 +34,10 @@ void Canvas::drawOn(QPainter &painter, TColor background, const QRect &window) c
     painter.restore();
 }
 
-QList<QRect> Canvas::changedSinceClear() const
+QList<QRect> Canvas::areas() const
 {
-    if (m_fills == m_before)
-        return {};
-    QList<QRect> changed;
-    for (const Fill &fill : m_before + m_fills)
-        changed.append(fill.area);
-    return changed;
+    QList<QRect> areas;
+    for (const Fill &fill : m_fills)
+        areas.append(fill.area);
+    return areas;
 }

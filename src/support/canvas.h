@@ -10,7 +10,8 @@ class QPainter;
 // The window's drawing surface as its painting sees it: a brush, a pen and
 // rectangles, in the window's device pixels. What is drawn on it is kept, and
 // drawn onto the window's image at every paint until it is cleared; so the
-// painting can run before Qt paints, and the paint that follows shows it.
+// painting can run before Qt paints, and the paint that follows shows it
+// (see Frame).
 class Canvas
 {
 public:
@@ -31,10 +32,11 @@ public:
     // the window's colour already.
     void drawOn(QPainter &painter, TColor background, const QRect &window) const;
 
-    // The part of the window, in device pixels, that looks different since
-    // the last clear(): what was drawn before and what is drawn now, unless
-    // both are the same.
-    QList<QRect> changedSinceClear() const;
+    // Where the rectangles drawn since the last clear() lie.
+    QList<QRect> areas() const;
+
+    // Whether both show the same, whatever their brush and pen.
+    bool operator==(const Canvas &other) const { return m_fills == other.m_fills; }
 
 private:
     struct Fill
@@ -45,5 +47,4 @@ private:
     };
 
     QList<Fill> m_fills;
-    QList<Fill> m_before;
 };

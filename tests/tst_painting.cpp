@@ -33,6 +33,8 @@ private Q_SLOTS:
 
     void mix_data();
     void mix();
+    void exitCaptionFollowsTheContrastRule_data();
+    void exitCaptionFollowsTheContrastRule();
     void slitStripe_data();
     void slitStripe();
     void slitViewIsBlackWithWhiteTexts();
@@ -40,6 +42,8 @@ private Q_SLOTS:
     void focusRestsOnSlitAfterEveryPaint();
     void oneFramePerChange_data();
     void oneFramePerChange();
+    void paintBeforeAChangesFrameShowsItWhole_data();
+    void paintBeforeAChangesFrameShowsItWhole();
     void hoverOverExitDoesNotLoop();
     void firstFrameShowsTheNewColour();
 };
@@ -103,6 +107,34 @@ void TestPainting::mix()
     QVERIFY(showsColour(screen, Form1->Label1, qRgb(255, 0, 0)));
     QVERIFY(showsColour(screen, Form1->Label2, qRgb(0, 255, 0)));
     QVERIFY(showsColour(screen, Form1->Label3, qRgb(0, 0, 255)));
+}
+
+void TestPainting::exitCaptionFollowsTheContrastRule_data()
+{
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<QRgb>("caption");
+    QTest::newRow("sum 299: white") << 255 << 44 << qRgb(255, 255, 255);
+    QTest::newRow("sum 300: black") << 255 << 45 << qRgb(0, 0, 0);
+}
+
+void TestPainting::exitCaptionFollowsTheContrastRule()
+{
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(QRgb, caption);
+    setMix(red, green, 0);
+    paintsUntilIdle(Form1);
+    // The glyph stands left of the caption: the button's right half shows
+    // only the caption, over the mix.
+    const QImage screen = screenImage(Form1);
+    const QRect button = Form1->ExitBtn->geometry();
+    int captionPixels = 0;
+    for (int y = button.top(); y <= button.bottom(); ++y) {
+        for (int x = button.center().x(); x <= button.right(); ++x)
+            captionPixels += rgbAt(screen, x, y) == (caption & 0xFFFFFF) ? 1 : 0;
+    }
+    QVERIFY2(captionPixels > 30, qPrintable(QString::number(captionPixels)));
 }
 
 void TestPainting::slitStripe_data()
@@ -281,6 +313,53 @@ void TestPainting::oneFramePerChange()
         QTest::mouseRelease(dragged, Qt::LeftButton, {}, grip - QPoint(0, 30));
     if (change == SlitToggled)
         Form1->SlitBox->setChecked(false);
+}
+
+void TestPainting::paintBeforeAChangesFrameShowsItWhole_data()
+{
+    QTest::addColumn<int>("slitWidthBefore");
+    QTest::addColumn<int>("slitWidth");
+    QTest::addColumn<int>("greenBefore"); // the mix is (255, green, 0)
+    QTest::addColumn<int>("green");
+    // Each change makes a read-out one digit shorter: the label shrinks and
+    // uncovers the window beside it, which Qt repaints at once.
+    QTest::newRow("stripe narrows") << 12 << 6 << 0 << 0;
+    QTest::newRow("stripe goes") << 12 << 1 << 0 << 0;
+    QTest::newRow("stripe changes colour") << 30 << 30 << 100 << 5;
+}
+
+void TestPainting::paintBeforeAChangesFrameShowsItWhole()
+{
+    // A paint that no change asked for may come before the frame a change
+    // asked for, and Paint runs in it: whatever it finds changed must reach
+    // the screen whole, not only where that paint happened to be.
+    QFETCH(int, slitWidthBefore);
+    QFETCH(int, slitWidth);
+    QFETCH(int, greenBefore);
+    QFETCH(int, green);
+    showNewForm(QSize(1024, 768));
+    setMix(255, greenBefore, 0);
+    Form1->SlitBar->setValue(50 - slitWidthBefore);
+    Form1->SlitBox->setChecked(true);
+    paintsUntilIdle(Form1);
+
+    Form1->SlitBar->setValue(50 - slitWidth);
+    Form1->GBar->setValue(255 - green);
+    paintsUntilIdle(Form1);
+
+    const QImage screen = screenImage(Form1);
+    const int first = 512 - slitWidth / 2;
+    const int end = 512 + slitWidth / 2;
+    for (int y : {0, 384, 767}) {
+        for (int x = 0; x < 1024; ++x) {
+            const QRgb expected = x >= first && x < end ? qRgb(255, green, 0) : qRgb(0, 0, 0);
+            QVERIFY2(rgbAt(screen, x, y) == (expected & 0xFFFFFF),
+                     qPrintable(QStringLiteral("column %1 row %2 is %3")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(rgbAt(screen, x, y), 6, 16, QLatin1Char('0'))));
+        }
+    }
 }
 
 void TestPainting::hoverOverExitDoesNotLoop()

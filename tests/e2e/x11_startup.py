@@ -83,10 +83,11 @@ class Startup(unittest.TestCase):
     def test_without_a_session_bus(self):
         # Qt's D-Bus client (for screen readers) then does what every D-Bus
         # program in such a session does: where dbus-launch is installed, it
-        # starts a bus for the display, which the display's later programs
-        # share (a screen reader started afterwards finds the program on
-        # it) and which ends with the X server. The program itself runs and
-        # ends as usual, and prints nothing.
+        # starts a bus for the display and notes its address in the home
+        # folder; the display's later programs share it (a screen reader
+        # started afterwards finds the program on it) and it ends with the X
+        # server. The program itself runs and ends as usual, prints nothing
+        # and writes nothing else.
         with Session(bus=False, name="no-bus") as session:
             server = XServer(window_manager=True, session=session)
             self.addCleanup(server.stop)
@@ -101,13 +102,18 @@ class Startup(unittest.TestCase):
                 self.assertEqual(program.wait_exit(), 0, program.stderr)
                 self.assertEqual(program.stderr, [])
                 buses.append(sorted(program.leftovers()))
+            written = files_under(session.path("HOME"))
             if os.access(DBUS_LAUNCH, os.X_OK):
                 names = [process_name(pid) for pid in buses[0]]
                 self.assertEqual(sorted(names), ["dbus-daemon", "dbus-launch"], buses[0])
                 # The second run used the display's bus rather than start one.
                 self.assertEqual(buses[1], [], "a second bus for the same display")
+                # dbus-launch notes the display's bus in the home folder.
+                self.assertEqual([os.path.dirname(path) for path in written],
+                                 [".dbus/session-bus"])
             else:
                 self.assertEqual(buses, [[], []], "processes left behind")
+                self.assertEqual(written, [])
             server.stop()
             wait_until(lambda: not any(program.leftovers() for program in programs), 10,
                        interval=0.1, what="the display's bus to end with the X server")
@@ -130,6 +136,12 @@ def end_leftovers(programs):
                 os.kill(pid, signal.SIGTERM)
             except ProcessLookupError:
                 pass
+
+
+def files_under(folder):
+    """The files under a folder, relative to it."""
+    return sorted(os.path.relpath(os.path.join(directory, name), folder)
+                  for directory, _, names in os.walk(folder) for name in names)
 
 
 def process_name(pid):

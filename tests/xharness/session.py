@@ -191,11 +191,11 @@ def run(command, bus=True, linger=10):
         environment.update((key, value) for key, value in os.environ.items()
                            if key.startswith(("QT_", "QTEST_")))
         process = subprocess.Popen(command, env=environment)
-        try:
-            code = process.wait()
-        except KeyboardInterrupt:
-            process.send_signal(signal.SIGINT)
-            code = process.wait()
+        # A test stopped from outside (ctest's time-out, ^C) is asked to end
+        # itself first; what it leaves is ended below.
+        for number in (signal.SIGTERM, signal.SIGINT):
+            signal.signal(number, lambda received, _: process.send_signal(received))
+        code = process.wait()
         left = []
         try:
             wait_until(lambda: not marked_processes(mark), linger, interval=0.1,

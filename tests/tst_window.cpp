@@ -53,6 +53,9 @@ void TestWindow::windowFillsTheScreenWithoutFrame()
 {
     QVERIFY(Form1->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(Form1->geometry(), Form1->screen()->availableGeometry());
+    // Full screen, not maximised: over the desktop's panels too.
+    QVERIFY(Form1->isFullScreen());
+    QCOMPARE(Form1->geometry(), Form1->screen()->geometry());
     QCOMPARE(Form1->windowTitle(), u"Vantrel");
     QCOMPARE(Form1->objectName(), u"Form1");
 }

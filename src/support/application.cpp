@@ -115,7 +115,7 @@ int Application::run()
 void Application::showMainForm()
 {
     if (m_mainForm)
-        fillScreen(m_mainForm);
+        ScreenFill::show(m_mainForm);
 }
 
 void Application::processMessages()

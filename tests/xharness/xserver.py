@@ -69,6 +69,7 @@ class XServer:
     def __init__(self, width=1920, height=1080, window_manager=False, session=None):
         self.width, self.height = width, height
         self.window_manager = None
+        self.window_manager_name = None
         self.display = None
         self.process = None
         self.own_session = session is None
@@ -93,12 +94,7 @@ class XServer:
             self.display = wait_until(self._connect, 10, interval=0.05, what="the X connection")
             self.root = self.display.screen().root
             if window_manager:
-                self.window_manager = subprocess.Popen(
-                    [require("openbox"), "--sm-disable"], env=self.env(),
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                wait_until(self._window_manager_ready, START_TIMEOUT, interval=0.02,
-                           what="openbox to announce itself")
-                self._wait_window_manager_running()
+                self.start_window_manager([require("openbox"), "--sm-disable"])
         except BaseException:
             self.stop()
             raise
@@ -129,11 +125,24 @@ class XServer:
     def atom(self, name):
         return self.display.intern_atom(name)
 
+    def start_window_manager(self, command, env=None, timeout=START_TIMEOUT):
+        """Starts a window manager on this display (openbox, or another that
+        follows the EWMH) and waits until it manages new windows. It is
+        ended with the server."""
+        self.window_manager_name = os.path.basename(command[0])
+        self.window_manager = subprocess.Popen(
+            command, env=env or self.env(), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        wait_until(self._window_manager_ready, timeout, interval=0.02,
+                   what=f"{self.window_manager_name} to announce itself")
+        self._wait_window_manager_running(timeout)
+
     def _window_manager_ready(self):
-        """openbox has set _NET_SUPPORTING_WM_CHECK on the root window, to a
-        window of its own that names itself the same way."""
+        """The window manager has set _NET_SUPPORTING_WM_CHECK on the root
+        window, to a window of its own that names itself the same way."""
         if self.window_manager.poll() is not None:
-            raise TestFailure(f"openbox ended with code {self.window_manager.returncode}")
+            raise TestFailure(f"{self.window_manager_name} ended with code "
+                              f"{self.window_manager.returncode}")
         check = self.atom("_NET_SUPPORTING_WM_CHECK")
         value = self.root.get_full_property(check, X.AnyPropertyType)
         if not value or not value.value:
@@ -145,12 +154,12 @@ class XServer:
             return False
         return bool(own and own.value and own.value[0] == value.value[0])
 
-    def _wait_window_manager_running(self):
+    def _wait_window_manager_running(self, timeout=START_TIMEOUT):
         """openbox announces itself before its event loop runs, and a window
         mapped in between may never be managed (about one start in 25).
         So a window of this connection is mapped, and mapped again while it
-        stays unmapped, until openbox lists it as a client: from then on it
-        manages every new window."""
+        stays unmapped, until the window manager lists it as a client: from
+        then on it manages every new window."""
         window = self.other_window(0, 0, 1, 1, name="window manager check")
         mapped = [0.0]
 
@@ -163,11 +172,12 @@ class XServer:
                 window.map()
                 self.display.sync()
             return False
-        wait_until(managed, START_TIMEOUT, interval=0.01, what="openbox to manage windows")
+        name = self.window_manager_name
+        wait_until(managed, timeout, interval=0.01, what=f"{name} to manage windows")
         window.destroy()
         self.display.sync()
-        wait_until(lambda: window.id not in self.managed_windows(), START_TIMEOUT,
-                   interval=0.01, what="openbox to let the check window go")
+        wait_until(lambda: window.id not in self.managed_windows(), timeout,
+                   interval=0.01, what=f"{name} to let the check window go")
 
     def env(self, **extra):
         """The environment of a program on this display, in its session."""

@@ -1,6 +1,6 @@
 """Monkey soak: a seeded random stream of real input on a private X server.
 
-The program (its probe build) runs maximised under openbox on a private Xvfb.
+The program (its probe build) runs full screen under openbox on a private Xvfb.
 Input goes through the X test extension as from a real keyboard and mouse:
 slider drags at any speed, clicks in the channels and on the thumbs, held
 clicks that auto-repeat, the mouse wheel, arrow/page/Home/End/Tab/Space keys,

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Checks, byte by byte, the Windows resources: the MAINICON icon group with
-its one 32x32 32-bit image, and the version record (1.0.0.0, English (United
-Kingdom), code page 1252, the identifying texts left empty).
+its one 32x32 32-bit image, the version record (1.0.0.0, English (United
+Kingdom), code page 1252, the identifying texts left empty) and the
+application manifest (Windows 10 and 11, per-monitor DPI awareness version 2,
+run as invoker).
 
 Either res/vantrel.rc compiled here with mingw-w64's windres (--windres), or
 the resource section of a built vantrel.exe (--exe), which shows that the
@@ -13,14 +15,26 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ET
 import zlib
 
 import pe
 from xharness.tools import require
 
-RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
+RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 EN_GB = 0x0809
 CP_WESTERN = 1252
+
+# The loader reads the manifest of resource 1 as a program starts.
+CREATEPROCESS_MANIFEST = 1
+WINDOWS_10_AND_11 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
+MANIFEST_NAMESPACES = {
+    "asm1": "urn:schemas-microsoft-com:asm.v1",
+    "asm3": "urn:schemas-microsoft-com:asm.v3",
+    "compat": "urn:schemas-microsoft-com:compatibility.v1",
+    "ws2005": "http://schemas.microsoft.com/SMI/2005/WindowsSettings",
+    "ws2016": "http://schemas.microsoft.com/SMI/2016/WindowsSettings",
+}
 OPTIONS = None
 
 
@@ -211,6 +225,31 @@ class CompiledResources(unittest.TestCase):
         key, value, _ = translation
         self.assertEqual(key, "Translation")
         self.assertEqual(value, struct.pack("<HH", EN_GB, CP_WESTERN))
+
+    def test_manifest(self):
+        manifests = self.of_type(RT_MANIFEST)
+        self.assertEqual([m["name"] for m in manifests], [CREATEPROCESS_MANIFEST])
+        data = manifests[0]["data"]
+        # Windows refuses to start a program whose manifest has anything
+        # before the XML declaration, or is not well-formed.
+        self.assertTrue(data.startswith(b'<?xml version="1.0" encoding="UTF-8"'), data[:60])
+        root = ET.fromstring(data)
+        ns = MANIFEST_NAMESPACES
+        self.assertEqual(root.tag, f"{{{ns['asm1']}}}assembly")
+        self.assertEqual(root.get("manifestVersion"), "1.0")
+        supported = [element.get("Id").lower() for element in root.iterfind(
+            "compat:compatibility/compat:application/compat:supportedOS", ns)]
+        self.assertEqual(supported, [WINDOWS_10_AND_11])
+        # As Qt sets it at start: version 2 where Windows has it, else
+        # per-monitor (version 1).
+        settings = root.find("asm3:application/asm3:windowsSettings", ns)
+        self.assertIsNotNone(settings)
+        self.assertEqual(settings.findtext("ws2016:dpiAwareness", namespaces=ns), "PerMonitorV2")
+        self.assertEqual(settings.findtext("ws2005:dpiAware", namespaces=ns), "true/pm")
+        levels = root.findall("asm3:trustInfo/asm3:security/asm3:requestedPrivileges/"
+                              "asm3:requestedExecutionLevel", ns)
+        self.assertEqual([(level.get("level"), level.get("uiAccess")) for level in levels],
+                         [("asInvoker", "false")])
 
 
 if __name__ == "__main__":

@@ -4,100 +4,25 @@ controls; Tab then Page Up mixes red 20; Space switches to the slit view; a
 click on Exit ends the program with exit code 0. The pixels are read back
 from the X server.
 
-Wine runs with its own prefix in this test's temporary folder, and everything
-it starts is ended through that prefix's wineserver. Wine is shown none of
-this machine's fonts, as Windows has neither DejaVu Sans nor Liberation Sans:
-the texts are drawn with the faces the program carries."""
+Wine runs with a private prefix in this test's temporary folder (see
+xharness.wine)."""
 
 import argparse
 import os
-import struct
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
-import zlib
 
 from xharness.wait import stop_process, wait_until
+from xharness.wine import Wine
 from xharness.xserver import Input, XServer
 
 ARGS = None
 
 BLACK, WHITE = (0, 0, 0), (255, 255, 255)
 RED_20 = (20, 0, 0)
-
-
-def save_png(frame, path):
-    """Writes a Frame as an RGB PNG."""
-    data = bytes(frame.data)
-    stride = frame.width * 4
-    rows = []
-    for y in range(frame.height):
-        bgrx = data[y * stride:(y + 1) * stride]
-        rgb = bytearray(frame.width * 3)
-        rgb[0::3], rgb[1::3], rgb[2::3] = bgrx[2::4], bgrx[1::4], bgrx[0::4]
-        rows.append(b"\0" + bytes(rgb))
-
-    def chunk(kind, body):
-        return (struct.pack(">I", len(body)) + kind + body +
-                struct.pack(">I", zlib.crc32(kind + body)))
-    with open(path, "wb") as file:
-        file.write(b"\x89PNG\r\n\x1a\n")
-        file.write(chunk(b"IHDR", struct.pack(">IIBBBBB", frame.width, frame.height, 8, 2, 0, 0,
-                                               0)))
-        file.write(chunk(b"IDAT", zlib.compress(b"".join(rows), 6)))
-        file.write(chunk(b"IEND", b""))
-
-
-class Wine:
-    """A private Wine prefix on the given X server."""
-
-    def __init__(self, server, wine, folder):
-        self.wine = wine
-        self.wineserver = os.path.join(os.path.dirname(wine), "wineserver")
-        self.folder = folder
-        fonts = os.path.join(folder, "fonts.conf")
-        with open(fonts, "w") as file:
-            file.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n'
-                       f'<fontconfig><cachedir>{folder}/fontconfig</cachedir></fontconfig>\n')
-        # The home and XDG folders are the X server's session's.
-        self.env = server.env(
-            FONTCONFIG_FILE=fonts,
-            WINEPREFIX=os.path.join(folder, "prefix"),
-            WINEDEBUG="-all",
-            # No Mono or Gecko installer prompts, no menu entries on the host.
-            WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
-        self.log = open(os.path.join(folder, "wine.log"), "w+b")
-
-    def boot(self, timeout):
-        """Creates the prefix; the first boot of a prefix takes a while."""
-        try:
-            subprocess.run([self.wine, "wineboot", "--init"], env=self.env, stdout=self.log,
-                           stderr=subprocess.STDOUT, timeout=timeout, check=True)
-            self.wait_for_server(timeout)
-        except subprocess.SubprocessError as error:
-            raise AssertionError(f"{error}\nwine's output:\n{self.output()[-4000:]}") from error
-
-    def wait_for_server(self, timeout):
-        subprocess.run([self.wineserver, "-w"], env=self.env, timeout=timeout, check=False)
-
-    def start(self, exe):
-        return subprocess.Popen([self.wine, exe], env=self.env, cwd=os.path.dirname(exe),
-                                stdout=self.log, stderr=subprocess.STDOUT)
-
-    def stop(self):
-        """Ends every process of this prefix, then its wineserver."""
-        try:
-            subprocess.run([self.wineserver, "-k"], env=self.env, timeout=30, check=False,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self.wait_for_server(30)
-        except subprocess.TimeoutExpired:
-            pass
-
-    def output(self):
-        self.log.seek(0)
-        return self.log.read().decode(errors="replace")
 
 
 class UnderWine(unittest.TestCase):
@@ -121,13 +46,13 @@ class UnderWine(unittest.TestCase):
         self.exe = os.path.join(os.path.abspath(ARGS.folder), "vantrel.exe")
 
     def run_program(self):
-        program = self.wine.start(self.exe)
+        program = self.wine.start(self.exe, cwd=os.path.dirname(self.exe))
         self.addCleanup(stop_process, program, 10)
         return program
 
     def fail_with_screen(self, message):
         path = os.path.abspath("windows_wine_failure.png")
-        save_png(self.server.pixels(), path)
+        self.server.pixels().save_png(path)
         self.fail(f"{message}\nscreen saved in {path}\nwine's output:\n{self.wine.output()[-4000:]}")
 
     def readout_box(self, name):
@@ -218,7 +143,7 @@ class UnderWine(unittest.TestCase):
     def save(self, name):
         if ARGS.screenshots:
             os.makedirs(ARGS.screenshots, exist_ok=True)
-            save_png(self.server.pixels(), os.path.join(ARGS.screenshots, name))
+            self.server.pixels().save_png(os.path.join(ARGS.screenshots, name))
 
     def test_mix_slit_and_exit(self):
         program = self.run_program()

@@ -3,8 +3,10 @@ the X test extension."""
 
 import os
 import select
+import struct
 import subprocess
 import time
+import zlib
 
 from xharness.layout import Layout
 from xharness.session import Session
@@ -37,6 +39,27 @@ class Frame:
         """How many pixels of the rectangle [left, right) x [top, bottom) have the colour."""
         return sum(1 for yy in range(top, bottom) for xx in range(left, right)
                    if self.at(xx, yy) == colour)
+
+    def save_png(self, path):
+        """Writes the frame as an RGB PNG."""
+        data = bytes(self.data)
+        stride = self.width * 4
+        rows = []
+        for y in range(self.height):
+            bgrx = data[y * stride:(y + 1) * stride]
+            rgb = bytearray(self.width * 3)
+            rgb[0::3], rgb[1::3], rgb[2::3] = bgrx[2::4], bgrx[1::4], bgrx[0::4]
+            rows.append(b"\0" + bytes(rgb))
+
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body +
+                    struct.pack(">I", zlib.crc32(kind + body)))
+        with open(path, "wb") as file:
+            file.write(b"\x89PNG\r\n\x1a\n")
+            file.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0,
+                                                   0, 0)))
+            file.write(chunk(b"IDAT", zlib.compress(b"".join(rows), 6)))
+            file.write(chunk(b"IEND", b""))
 
 
 def shows_window(read, layout):

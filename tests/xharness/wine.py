@@ -1,0 +1,66 @@
+"""A private Wine prefix on a test's X server, for the Windows build.
+
+Wine runs with its own prefix in the given folder, and everything it starts
+is ended through that prefix's wineserver. Wine is shown none of this
+machine's fonts, as Windows has neither DejaVu Sans nor Liberation Sans: the
+program draws with the faces it carries."""
+
+import os
+import subprocess
+
+from xharness.tools import require
+
+
+class Wine:
+    """A private Wine prefix on the given X server."""
+
+    def __init__(self, server, wine, folder):
+        self.wine = require(wine, "wine64")
+        self.wineserver = os.path.join(os.path.dirname(self.wine), "wineserver")
+        self.folder = folder
+        self.prefix = os.path.join(folder, "prefix")
+        fonts = os.path.join(folder, "fonts.conf")
+        with open(fonts, "w") as file:
+            file.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n'
+                       f'<fontconfig><cachedir>{folder}/fontconfig</cachedir></fontconfig>\n')
+        # The home and XDG folders are the X server's session's.
+        self.env = server.env(
+            FONTCONFIG_FILE=fonts,
+            WINEPREFIX=self.prefix,
+            WINEDEBUG="-all",
+            # No Mono or Gecko installer prompts, no menu entries on the host.
+            WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+        self.log = open(os.path.join(folder, "wine.log"), "w+b")
+
+    def boot(self, timeout):
+        """Creates the prefix; the first boot of a prefix takes a while."""
+        try:
+            subprocess.run([self.wine, "wineboot", "--init"], env=self.env, stdout=self.log,
+                           stderr=subprocess.STDOUT, timeout=timeout, check=True)
+            self.wait_for_server(timeout)
+        except subprocess.SubprocessError as error:
+            raise AssertionError(f"{error}\nwine's output:\n{self.output()[-4000:]}") from error
+
+    def wait_for_server(self, timeout):
+        """Waits until every process of the prefix has ended and the
+        wineserver with them, which writes the registry to its files."""
+        subprocess.run([self.wineserver, "-w"], env=self.env, timeout=timeout, check=False)
+
+    def start(self, *command, cwd=None):
+        """Starts a Windows program (a path, or a command such as "start")
+        with its arguments; its output goes to the log."""
+        return subprocess.Popen([self.wine, *command], env=self.env, cwd=cwd or self.folder,
+                                stdout=self.log, stderr=subprocess.STDOUT)
+
+    def stop(self):
+        """Ends every process of this prefix, then its wineserver."""
+        try:
+            subprocess.run([self.wineserver, "-k"], env=self.env, timeout=30, check=False,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.wait_for_server(30)
+        except subprocess.TimeoutExpired:
+            pass
+
+    def output(self):
+        self.log.seek(0)
+        return self.log.read().decode(errors="replace")

@@ -6,6 +6,7 @@
 #include "support/frame.h"
 #include "support/mixerstyle.h"
 #include "support/screenfill.h"
+#include "support/startupshow.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -114,7 +115,14 @@ int Application::run()
 
 void Application::showMainForm()
 {
-    if (m_mainForm)
+    if (!m_mainForm)
+        return;
+    // Started from a shortcut set to run minimised, only the task-bar entry
+    // shows; restored, the window has its normal state and its design size,
+    // where the window system puts it.
+    if (startedMinimised())
+        m_mainForm->showMinimized();
+    else
         ScreenFill::show(m_mainForm);
 }
 

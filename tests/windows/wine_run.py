@@ -1,8 +1,11 @@
 """Runs the Windows build (scripts/windows) under Wine on a private X server
 with openbox, as a user would: the window covers the screen, black, with its
 controls; Tab then Page Up mixes red 20; Space switches to the slit view; a
-click on Exit ends the program with exit code 0. The pixels are read back
-from the X server.
+click on Exit ends the program with exit code 0. Started as a shortcut set to
+run minimised starts it ("start /min"), no window of it shows; restored, as
+a click on its task-bar entry restores it, the window has its normal state
+and its design size, its controls where the design puts them, takes the
+keys, and Exit ends it with 0. The pixels are read back from the X server.
 
 Wine runs with a private prefix in this test's temporary folder (see
 xharness.wine)."""
@@ -15,6 +18,8 @@ import tempfile
 import time
 import unittest
 
+from xharness.layout import DESIGN_SIZE, Layout
+from xharness.tools import require
 from xharness.wait import stop_process, wait_until
 from xharness.wine import Wine
 from xharness.xserver import Input, XServer
@@ -23,6 +28,10 @@ ARGS = None
 
 BLACK, WHITE = (0, 0, 0), (255, 255, 255)
 RED_20 = (20, 0, 0)
+# The screen's own colour in the minimised start, where the window does not
+# cover it: the window's edges show against it.
+GREY = (128, 128, 128)
+TITLE = "Vantrel"
 
 
 class UnderWine(unittest.TestCase):
@@ -45,8 +54,15 @@ class UnderWine(unittest.TestCase):
         self.layout = self.server.layout()
         self.exe = os.path.join(os.path.abspath(ARGS.folder), "vantrel.exe")
 
-    def run_program(self):
-        program = self.wine.start(self.exe, cwd=os.path.dirname(self.exe))
+    def run_program(self, *start_options):
+        """Starts the program; with options, through Wine's "start", which
+        passes them on as a shortcut would, and ends with the program's exit
+        code."""
+        if start_options:
+            program = self.wine.start("start", "/wait", *start_options, "/unix", self.exe,
+                                      cwd=os.path.dirname(self.exe))
+        else:
+            program = self.wine.start(self.exe, cwd=os.path.dirname(self.exe))
         self.addCleanup(stop_process, program, 10)
         return program
 
@@ -55,49 +71,70 @@ class UnderWine(unittest.TestCase):
         self.server.pixels().save_png(path)
         self.fail(f"{message}\nscreen saved in {path}\nwine's output:\n{self.wine.output()[-4000:]}")
 
-    def readout_box(self, name):
+    def readout_box(self, name, layout):
         """Where a read-out's digits are drawn."""
-        return self.layout.box(name, width=40)
+        return layout.box(name, width=40)
 
-    def controls_box(self):
+    def controls_box(self, layout):
         """The region of the sliders, read-outs, captions and "Slit"."""
-        left, top, _, _ = self.layout.rect("Label1")
-        return left - 20, top - 13, self.width, self.height
+        left, top, _, _ = layout.rect("Label1")
+        right, bottom = self.window_box(layout)[2:]
+        return left - 20, top - 13, right, bottom
 
-    def exit_box(self):
-        return self.layout.left("ExitBtn") - 8, 0, self.width, 80
+    def exit_box(self, layout):
+        left, top, right, _ = self.window_box(layout)
+        return layout.left("ExitBtn") - 8, top, right, top + 80
 
-    def outside_controls(self, step):
-        """Points on a grid over the screen, its last row and column included,
-        that lie outside the controls."""
-        boxes = [self.controls_box(), self.exit_box()]
-        for y in [*range(0, self.height, step), self.height - 1]:
-            for x in [*range(0, self.width, step), self.width - 1]:
+    @staticmethod
+    def window_box(layout):
+        left, top = layout.origin
+        return left, top, left + layout.width, top + layout.height
+
+    def outside_controls(self, step, layout):
+        """Points on a grid over the window, its last row and column
+        included, that lie outside the controls."""
+        boxes = [self.controls_box(layout), self.exit_box(layout)]
+        left, top, right, bottom = self.window_box(layout)
+        for y in [*range(top, bottom, step), bottom - 1]:
+            for x in [*range(left, right, step), right - 1]:
                 if not any(l <= x < r and t <= y < b for l, t, r, b in boxes):
                     yield x, y
 
-    def off_colour(self, frame, colour, step=4):
-        """The points outside the controls that do not show the colour."""
-        return [(x, y, frame.at(x, y)) for x, y in self.outside_controls(step)
+    def off_colour(self, frame, colour, step=4, layout=None):
+        """The points of the window outside the controls that do not show the
+        colour."""
+        return [(x, y, frame.at(x, y)) for x, y in self.outside_controls(step,
+                                                                        layout or self.layout)
                 if frame.at(x, y) != colour]
+
+    def off_screen_colour(self, frame, colour, besides=None, step=8):
+        """The points of a grid over the whole screen, but for the box
+        (left, top, right, bottom) besides, that do not show the colour."""
+        left, top, right, bottom = besides or (0, 0, 0, 0)
+        return [(x, y, frame.at(x, y))
+                for y in [*range(0, self.height, step), self.height - 1]
+                for x in [*range(0, self.width, step), self.width - 1]
+                if not (left <= x < right and top <= y < bottom) and frame.at(x, y) != colour]
 
     def shows_window(self):
         frame = self.server.pixels()
-        left, top, right, bottom = self.readout_box("RLabel")
+        left, top, right, bottom = self.readout_box("RLabel", self.layout)
         return frame.count(WHITE, left, top, right, bottom) > 10 and frame.at(5, 5) == BLACK
 
-    def screen_is(self, colour):
-        return not self.off_colour(self.server.pixels(), colour, step=16)
+    def screen_is(self, colour, layout=None):
+        return not self.off_colour(self.server.pixels(), colour, step=16, layout=layout)
 
     def wait_for(self, program, predicate, timeout, what):
-        """Waits for what the predicate sees, as long as the program runs."""
+        """Waits for what the predicate sees, as long as the program runs,
+        and returns it."""
         try:
-            wait_until(lambda: program.poll() is not None or predicate(), timeout,
-                       interval=0.1, what=what)
+            value = wait_until(lambda: program.poll() is not None or predicate(), timeout,
+                               interval=0.1, what=what)
         except Exception as error:
             self.fail_with_screen(str(error))
         if program.poll() is not None:
             self.fail_with_screen(f"the program ended with {program.returncode} before {what}")
+        return value
 
     def key(self, *names):
         """The keys in turn, 50 ms apart, as a typist would."""
@@ -105,38 +142,47 @@ class UnderWine(unittest.TestCase):
             Input(self.server).tap(name)
             time.sleep(0.05)
 
-    def assert_covers_screen(self):
-        """A mapped top-level X window of the screen's size at the origin."""
-        root = self.server.root
+    def shown_windows(self):
+        """The mapped top-level X windows as (x, y, width, height)."""
         sizes = []
-        for window in root.query_tree().children:
+        for window in self.server.root.query_tree().children:
             attributes = window.get_attributes()
             if attributes.map_state != 2:  # IsViewable
                 continue
             geometry = window.get_geometry()
             sizes.append((geometry.x, geometry.y, geometry.width, geometry.height))
-        self.assertIn((0, 0, self.width, self.height), sizes)
+        return sizes
 
-    def assert_controls(self, frame):
-        for name in self.layout.READOUTS:
-            left, top, right, bottom = self.readout_box(name)
+    def shown_program_windows(self):
+        """The program's windows that the window manager manages and shows."""
+        shown = []
+        for window_id in self.server.managed_windows():
+            window = self.server.window(window_id)
+            if (self.server.window_title(window_id) == TITLE
+                    and window.get_attributes().map_state == 2):  # IsViewable
+                shown.append(window_id)
+        return shown
+
+    def assert_controls(self, frame, layout):
+        for name in layout.READOUTS:
+            left, top, right, bottom = self.readout_box(name, layout)
             self.assertGreater(frame.count(WHITE, left, top, right, bottom), 10, name)
         # The captions in their own colours.
         for name, colour in (("Label1", (255, 0, 0)), ("Label2", (0, 255, 0)),
                              ("Label3", (0, 0, 255))):
-            self.assertGreater(frame.count(colour, *self.layout.box(name, width=50, dy=-3,
-                                                                     height=30)), 10,
+            self.assertGreater(frame.count(colour, *layout.box(name, width=50, dy=-3,
+                                                                height=30)), 10,
                                f"caption in {colour}")
         # The sliders: their grooves and thumbs are drawn over the black.
-        for name in self.layout.BARS:
-            left, top, width, height = self.layout.rect(name)
+        for name in layout.BARS:
+            left, top, width, height = layout.rect(name)
             lit = sum(1 for y in range(top, top + height, 3) for x in range(left, left + width)
                       if frame.at(x, y) != BLACK)
             self.assertGreater(lit, 200, name)
         # "Slit" in white, Exit's glyph in its box.
-        self.assertGreater(frame.count(WHITE, *self.layout.box("SlitBox", dy=-6, height=25)), 10,
+        self.assertGreater(frame.count(WHITE, *layout.box("SlitBox", dy=-6, height=25)), 10,
                            "Slit")
-        left, top, right, bottom = self.exit_box()
+        left, top, right, bottom = self.exit_box(layout)
         self.assertGreater(sum(1 for y in range(top, bottom) for x in range(left, right)
                                if frame.at(x, y) != BLACK), 50, "Exit")
 
@@ -145,6 +191,14 @@ class UnderWine(unittest.TestCase):
             os.makedirs(ARGS.screenshots, exist_ok=True)
             self.server.pixels().save_png(os.path.join(ARGS.screenshots, name))
 
+    def end_with_exit(self, program, layout):
+        Input(self.server).click(*layout.exit_point())
+        try:
+            code = program.wait(30)
+        except subprocess.TimeoutExpired:
+            self.fail_with_screen("the program did not end within 30 s of the Exit click")
+        self.assertEqual(code, 0, self.wine.output()[-4000:])
+
     def test_mix_slit_and_exit(self):
         program = self.run_program()
         self.wait_for(program, self.shows_window, 90, "the black window with its controls")
@@ -152,15 +206,15 @@ class UnderWine(unittest.TestCase):
         frame = self.server.pixels()
         self.save("wine-start.png")
         self.assertEqual(self.off_colour(frame, BLACK), [])
-        self.assert_controls(frame)
-        self.assert_covers_screen()
+        self.assert_controls(frame, self.layout)
+        self.assertIn((0, 0, self.width, self.height), self.shown_windows())
 
         self.key("Tab", "Prior")
         self.wait_for(program, lambda: self.screen_is(RED_20), 10, "the screen to turn red 20")
         frame = self.server.pixels()
         self.save("wine-red20.png")
         self.assertEqual(self.off_colour(frame, RED_20, step=2), [])
-        left, top, right, bottom = self.readout_box("RLabel")
+        left, top, right, bottom = self.readout_box("RLabel", self.layout)
         self.assertGreater(frame.count(WHITE, left, top, right, bottom), 15, "read-out 20")
 
         # The slit view, 0 pixels wide: all black; then 20 pixels wide.
@@ -181,12 +235,83 @@ class UnderWine(unittest.TestCase):
             [p for p in self.off_colour(frame, BLACK) if not middle - 10 <= p[0] < middle + 10],
             [])
 
-        self.server.click_exit()
-        try:
-            code = program.wait(30)
-        except subprocess.TimeoutExpired:
-            self.fail_with_screen("the program did not end within 30 s of the Exit click")
-        self.assertEqual(code, 0, self.wine.output()[-4000:])
+        self.end_with_exit(program, self.layout)
+
+    def window_state(self, helper, action="query"):
+        """The program's window as Windows sees it (see window_state.c), or
+        None while it has none shown."""
+        result = self.wine.run(helper, action, TITLE, timeout=60)
+        if result.returncode == 1:
+            return None
+        self.assertEqual(result.returncode, 0, result.stderr.decode(errors="replace"))
+        return dict(field.split("=", 1) for field in result.stdout.decode().split())
+
+    def build_helper(self):
+        """window_state.exe, built for this test with mingw-w64."""
+        compiler = require("x86_64-w64-mingw32-gcc-posix", "gcc-mingw-w64-x86-64-posix")
+        helper = os.path.join(self.temp.name, "window_state.exe")
+        source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "window_state.c")
+        subprocess.run([compiler, "-municode", "-O2", "-s", "-o", helper, source, "-luser32"],
+                       check=True, timeout=120)
+        return helper
+
+    def set_screen_colour(self, colour):
+        """The colour of the X server's root window, where no window covers it."""
+        screen = self.server.display.screen()
+        pixel = screen.default_colormap.alloc_color(*(256 * c for c in colour)).pixel
+        self.server.root.change_attributes(background_pixel=pixel)
+        self.server.root.clear_area()
+        self.server.display.sync()
+
+    def test_started_minimised(self):
+        """"start /min" passes the show command SW_SHOWMINIMIZED, as a
+        shortcut set to run minimised passes SW_SHOWMINNOACTIVE."""
+        helper = self.build_helper()
+        self.set_screen_colour(GREY)
+        self.addCleanup(self.set_screen_colour, BLACK)
+        program = self.run_program("/min")
+
+        # Windows has the window, minimised; the X server shows none of it.
+        # Without a task bar to hold it, Wine leaves a minimised window
+        # unmapped or iconified, so what the screen shows tells.
+        state = self.wait_for(program, lambda: self.window_state(helper), 90,
+                              "the program's window")
+        self.assertEqual((state["iconic"], state["zoomed"]), ("1", "0"), state)
+        deadline = time.monotonic() + 2
+        while time.monotonic() < deadline:
+            self.assertEqual(self.off_screen_colour(self.server.pixels(), GREY), [])
+            self.assertEqual(self.shown_program_windows(), [])
+            time.sleep(0.2)
+        self.save("wine-minimised.png")
+
+        # Restored: the normal state at the design size, placed by the window
+        # system, with the controls where the design puts them.
+        self.window_state(helper, "restore")
+        window = self.server.find_window(TITLE, timeout=30)
+        geometry = window.get_geometry()
+        self.assertEqual((geometry.width, geometry.height), DESIGN_SIZE)
+        origin = window.translate_coords(self.server.root, 0, 0)
+        layout = Layout(*DESIGN_SIZE, -origin.x, -origin.y)
+        state = self.window_state(helper)
+        self.assertEqual((state["iconic"], state["zoomed"], state["client"]),
+                         ("0", "0", "%dx%d" % DESIGN_SIZE), state)
+        self.wait_for(program, lambda: self.screen_is(BLACK, layout), 10,
+                      "the restored window, black")
+        frame = self.server.pixels()
+        self.save("wine-restored.png")
+        self.assertEqual(self.off_colour(frame, BLACK, layout=layout), [])
+        self.assert_controls(frame, layout)
+        # Around it, the screen is as it was.
+        self.assertEqual(self.off_screen_colour(frame, GREY, self.window_box(layout)), [])
+
+        # It has the keyboard, as an activated window does, and mixes in
+        # its own area only.
+        self.key("Tab", "Prior")
+        self.wait_for(program, lambda: self.screen_is(RED_20, layout), 10,
+                      "the restored window to turn red 20")
+        self.assertEqual(self.off_screen_colour(self.server.pixels(), GREY,
+                                                self.window_box(layout)), [])
+        self.end_with_exit(program, layout)
 
 
 if __name__ == "__main__":

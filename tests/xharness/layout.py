@@ -32,11 +32,13 @@ DESIGN_SIZE, CONTROLS = _design()
 
 
 class Layout:
-    """The controls' rectangles (left, top, width, height) on a window of
-    width x height pixels at the origin of the screen."""
+    """The controls' rectangles (left, top, width, height) on the screen, on
+    a window of width x height pixels at the origin of the screen or, given
+    left and top, there."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, left=0, top=0):
         self.width, self.height = width, height
+        self.origin = left, top
 
     def rect(self, name):
         (x, y, width, height), anchors = CONTROLS[name]
@@ -45,7 +47,7 @@ class Layout:
             x = self.width - (design_width - x)
         if "bottom" in anchors and "top" not in anchors:
             y = self.height - (design_height - y)
-        return x, y, width, height
+        return x + self.origin[0], y + self.origin[1], width, height
 
     def left(self, name):
         return self.rect(name)[0]

@@ -20,6 +20,7 @@ PACKAGES = {
     "desktop-file-validate": "desktop-file-utils",
     "appstreamcli": "appstream",
     "x86_64-w64-mingw32-windres": "binutils-mingw-w64-x86-64",
+    "x86_64-w64-mingw32-gcc-posix": "gcc-mingw-w64-x86-64-posix",
     "cpp": "cpp",
     "dpkg-buildpackage": "dpkg-dev",
     "lintian": "lintian",

@@ -7,6 +7,7 @@ program draws with the faces it carries."""
 
 import os
 import subprocess
+import tempfile
 
 from xharness.tools import require
 
@@ -51,6 +52,20 @@ class Wine:
         with its arguments; its output goes to the log."""
         return subprocess.Popen([self.wine, *command], env=self.env, cwd=cwd or self.folder,
                                 stdout=self.log, stderr=subprocess.STDOUT)
+
+    def run(self, *command, timeout):
+        """Runs a Windows program to its end; returns the CompletedProcess
+        with its output. The output goes through files, not pipes: the
+        services the first program of a prefix starts would hold a pipe
+        open long after the program itself has ended."""
+        with tempfile.TemporaryFile(dir=self.folder) as out, \
+                tempfile.TemporaryFile(dir=self.folder) as err:
+            result = subprocess.run([self.wine, *command], env=self.env, cwd=self.folder,
+                                    stdout=out, stderr=err, timeout=timeout, check=False)
+            out.seek(0)
+            err.seek(0)
+            result.stdout, result.stderr = out.read(), err.read()
+        return result
 
     def stop(self):
         """Ends every process of this prefix, then its wineserver."""

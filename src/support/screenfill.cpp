@@ -36,8 +36,10 @@ void ScreenFill::showFullScreen()
     } else {
         // On X11 a window manager puts a full-screen window above its panels
         // and docks, where a maximised one keeps to the work area between
-        // them. Without a window manager the state is only a wish, and a
-        // frameless window gets no keyboard focus until it is activated.
+        // them; on Windows Qt itself holds a frameless maximised window to
+        // the work area, beside the task bar. Without a window manager the
+        // state is only a wish, and a frameless window gets no keyboard
+        // focus until it is activated.
         if (const QScreen *screen = m_window->screen())
             m_window->setGeometry(screen->geometry());
         m_window->showFullScreen();

@@ -4,9 +4,9 @@
  *
  *   window_state.exe query|restore TITLE
  *
- * prints "iconic=0 zoomed=0 window=550,280,819,519 client=819x519" (the
- * window's left, top, width and height, and its client area's size) and ends
- * with 0, or ends with 1 when no such window is shown. */
+ * prints "iconic=0 zoomed=0 window=550,280,819,519 client=819x519
+ * workarea=0,0,1920,1080" (the window's and the work area's left, top, width
+ * and height) and ends with 0, or ends with 1 when no such window is shown. */
 #include <stdio.h>
 #include <wchar.h>
 #include <windows.h>
@@ -43,11 +43,13 @@ int wmain(int argc, wchar_t **argv)
         ShowWindow(search.found, SW_RESTORE);
         SetForegroundWindow(search.found);
     }
-    RECT window, client;
+    RECT window, client, work;
     GetWindowRect(search.found, &window);
     GetClientRect(search.found, &client);
-    printf("iconic=%d zoomed=%d window=%ld,%ld,%ld,%ld client=%ldx%ld\n",
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    printf("iconic=%d zoomed=%d window=%ld,%ld,%ld,%ld client=%ldx%ld workarea=%ld,%ld,%ld,%ld\n",
            IsIconic(search.found) ? 1 : 0, IsZoomed(search.found) ? 1 : 0, window.left, window.top,
-           window.right - window.left, window.bottom - window.top, client.right, client.bottom);
+           window.right - window.left, window.bottom - window.top, client.right, client.bottom,
+           work.left, work.top, work.right - work.left, work.bottom - work.top);
     return 0;
 }

@@ -24,6 +24,8 @@ from xharness.wait import stop_process, wait_until
 from xharness.wine import Wine
 from xharness.xserver import Input, XServer
 
+from Xlib import Xatom
+
 ARGS = None
 
 BLACK, WHITE = (0, 0, 0), (255, 255, 255)
@@ -262,6 +264,44 @@ class UnderWine(unittest.TestCase):
         self.server.root.change_attributes(background_pixel=pixel)
         self.server.root.clear_area()
         self.server.display.sync()
+
+    def task_bar(self, height):
+        """A stand-in for a task bar along the bottom of the screen: an X
+        panel that reserves its strip (a strut), which the window manager
+        takes out of the work area and Wine passes on to Windows programs.
+        Wine's own task bar reserves nothing."""
+        panel = self.server.other_window(0, self.height - height, self.width, height,
+                                         name="task bar")
+        panel.change_property(self.server.atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,
+                              [0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, self.width - 1])
+        self.server.map_and_wait(panel)
+        wait_until(lambda: self.server.root.get_full_property(
+            self.server.atom("_NET_WORKAREA"), Xatom.CARDINAL).value[3] == self.height - height,
+            10, what="the work area to leave the task bar out")
+        self.assertEqual(self.server.pixel(0, self.height - 1), WHITE)
+        return panel
+
+    def test_covers_the_task_bar(self):
+        """Qt holds a frameless maximised window to the work area on Windows;
+        the window covers the task bar all the same."""
+        helper = self.build_helper()
+        # Wine reads the work area as its session starts: the task bar is
+        # there before, and gone before the next test's.
+        self.addCleanup(self.wine.stop)
+        panel = self.task_bar(40)
+        self.addCleanup(self.server.unmap_and_wait, panel)
+        self.wine.stop()
+        program = self.run_program()
+        state = self.wait_for(program, lambda: self.window_state(helper), 90,
+                              "the program's window")
+        self.assertEqual(state["workarea"], f"0,0,{self.width},{self.height - 40}", state)
+        self.wait_for(program, self.shows_window, 90, "the black window with its controls")
+        self.wait_for(program, lambda: self.screen_is(BLACK), 10, "black over the task bar")
+        frame = self.server.pixels()
+        self.save("wine-task-bar.png")
+        self.assertEqual(self.off_colour(frame, BLACK), [])
+        self.assertEqual(self.window_state(helper)["window"], f"0,0,{self.width},{self.height}")
+        self.end_with_exit(program, self.layout)
 
     def test_started_minimised(self):
         """"start /min" passes the show command SW_SHOWMINIMIZED, as a

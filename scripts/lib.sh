@@ -20,10 +20,11 @@ TEST_PACKAGES=(xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick pyth
 
 # What scripts/windows needs to build Qt and the program for Windows x64:
 # mingw-w64 with posix threads, the host's Qt tools (moc, uic, rcc; the same
-# version as the Qt it builds), dpkg-dev to unpack Debian's qt6-base source.
+# version as the Qt it builds), dpkg-dev to unpack Debian's qt6-base source,
+# wixl to build the Windows Installer package.
 WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
     binutils-mingw-w64-x86-64 qt6-base-dev-tools dpkg-dev perl xz-utils
-    debian-archive-keyring fonts-dejavu-core fonts-liberation2)
+    debian-archive-keyring fonts-dejavu-core fonts-liberation2 wixl)
 # And what its test needs beyond TEST_PACKAGES: Wine.
 WINDOWS_TEST_PACKAGES=(wine64)
 

@@ -25,8 +25,9 @@ TEST_PACKAGES=(xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick pyth
 WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
     binutils-mingw-w64-x86-64 qt6-base-dev-tools dpkg-dev perl xz-utils
     debian-archive-keyring fonts-dejavu-core fonts-liberation2 wixl)
-# And what its test needs beyond TEST_PACKAGES: Wine.
-WINDOWS_TEST_PACKAGES=(wine64)
+# And what its tests need beyond TEST_PACKAGES: Wine, and msitools to read
+# the package's tables.
+WINDOWS_TEST_PACKAGES=(wine64 msitools)
 
 # What scripts/bench needs beyond the build.
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb openbox python3 python3-xlib)

@@ -21,6 +21,8 @@ PACKAGES = {
     "appstreamcli": "appstream",
     "x86_64-w64-mingw32-windres": "binutils-mingw-w64-x86-64",
     "x86_64-w64-mingw32-gcc-posix": "gcc-mingw-w64-x86-64-posix",
+    "wixl": "wixl",
+    "msiinfo": "msitools",
     "cpp": "cpp",
     "dpkg-buildpackage": "dpkg-dev",
     "lintian": "lintian",

@@ -67,6 +67,15 @@ class Wine:
             result.stdout, result.stderr = out.read(), err.read()
         return result
 
+    def drive_c(self, *parts):
+        """A path under the prefix's C: drive, on this machine."""
+        return os.path.join(self.prefix, "drive_c", *parts)
+
+    @staticmethod
+    def windows_path(path):
+        """This machine's path as Wine's programs see it, on drive Z:."""
+        return "Z:" + os.path.abspath(path).replace("/", "\\")
+
     def stop(self):
         """Ends every process of this prefix, then its wineserver."""
         try:

@@ -1,9 +1,12 @@
 #include "support/screenfill.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -32,6 +35,15 @@ void ScreenFill::showFullScreen()
         // below a panel, with the read-outs off screen. Full screen is
         // sized by the compositor alone, and a demonstration wants the
         // whole screen anyway.
+        //
+        // Qt counts a window as hidden when the compositor has not called
+        // back for its last frame within 100 ms, and tells the compositor
+        // nothing of a hidden window's new size: mutter, slow to call back
+        // while it moves a window to another screen, then centres the old
+        // size on the new screen. A full-screen window is never covered, so
+        // the time-out (read as the native window is made) is of no use.
+        if (!qEnvironmentVariableIsSet("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT"))
+            qputenv("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT", "0");
         m_window->showFullScreen();
     } else {
         // On X11 a window manager puts a full-screen window above its panels
@@ -57,17 +69,22 @@ void ScreenFill::followWindow()
         return;
     m_windowScreen =
         connect(m_window->windowHandle(), &QWindow::screenChanged, this, [this](QScreen *screen) {
-            followScreen(screen);
+            const QPointer<QScreen> left = followScreen(screen);
             fit();
+            fitScale(left, screen);
         });
+    if (onWayland())
+        m_window->windowHandle()->installEventFilter(this);
     followScreen(m_window->screen());
 }
 
-void ScreenFill::followScreen(QScreen *screen)
+QPointer<QScreen> ScreenFill::followScreen(QScreen *screen)
 {
     disconnect(m_screenGeometry);
+    const QPointer<QScreen> left = std::exchange(m_screen, screen);
     if (screen)
         m_screenGeometry = connect(screen, &QScreen::geometryChanged, this, &ScreenFill::fit);
+    return left;
 }
 
 void ScreenFill::fit()
@@ -84,4 +101,34 @@ void ScreenFill::fit()
     const QScreen *screen = window->screen();
     if (screen && window->geometry() != screen->geometry())
         window->setGeometry(screen->geometry());
+}
+
+void ScreenFill::fitScale(const QScreen *left, const QScreen *screen)
+{
+    // A Wayland compositor sizes a full-screen window for the scale of the
+    // screen it is on. Mutter 43 without fractional scaling, moving the
+    // window to a screen of another scale, sizes it for the scale of the
+    // screen it leaves and sends no new size once the window is on the new
+    // one: the window is then twice (or half) that screen's size, the
+    // controls off screen. Asked to maximise a full-screen window, a
+    // compositor answers with the window's size, full screen still, and
+    // mutter then sizes it for the screen it is on (eventFilter() then
+    // un-maximises it). A window whose screen went away is placed anew by
+    // the compositor, for the screen it lands on: the request would only
+    // race with that.
+    if (!onWayland() || !left || !screen || !m_window->isFullScreen() ||
+        !QGuiApplication::screens().contains(left) ||
+        left->devicePixelRatio() == screen->devicePixelRatio())
+        return;
+    m_window->setWindowState(Qt::WindowFullScreen | Qt::WindowMaximized);
+}
+
+bool ScreenFill::eventFilter(QObject *watched, QEvent *event)
+{
+    // The compositor's answer to fitScale(): the window has its size, and
+    // un-maximised it keeps it.
+    if (watched == m_window->windowHandle() && event->type() == QEvent::WindowStateChange &&
+        event->spontaneous() && (m_window->windowHandle()->windowStates() & Qt::WindowMaximized))
+        m_window->setWindowState(Qt::WindowFullScreen);
+    return QObject::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QScreen;
 class QWidget;
@@ -17,16 +18,24 @@ public:
     // ScreenFill that follows its screen from then on.
     static void show(QWidget *window);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     explicit ScreenFill(QWidget *window);
 
     void showFullScreen();
     void followWindow();
-    void followScreen(QScreen *screen);
+    // Follows the screen's geometry from now on; returns the screen left.
+    QPointer<QScreen> followScreen(QScreen *screen);
     // Gives a full-screen window its screen's geometry where nobody else did.
     void fit();
+    // On Wayland, has the compositor size the window anew when it has moved
+    // to a screen of another scale.
+    void fitScale(const QScreen *left, const QScreen *screen);
 
     QWidget *m_window;
+    QPointer<QScreen> m_screen;
     QMetaObject::Connection m_windowScreen;
     QMetaObject::Connection m_screenGeometry;
 };

@@ -15,7 +15,7 @@ TEST_PACKAGES=(xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick pyth
     dbus-daemon dbus-x11 at-spi2-core python3-pyatspi
     desktop-file-utils appstream binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
     qt6-wayland weston
-    xfwm4 xfce4-panel mutter
+    xfwm4 xfce4-panel mutter sway grim wtype python3-gi
     build-essential debhelper dpkg-dev lintian man-db git)
 
 # What scripts/windows needs to build Qt and the program for Windows x64:

@@ -279,8 +279,23 @@ class InstalledWithMsi(unittest.TestCase):
             self.fail(f"{error}; screen in {path}\n{self.wine.output()[-4000:]}")
         self.assertIsNone(program.poll(), "the program ended before it showed its window:\n" +
                           self.wine.output()[-4000:])
+        # As a user would: the click once the window has the focus and its
+        # screen has settled. On a busy machine Wine may still be handing
+        # the window over to the window manager when it first shows, and a
+        # click then is taken for activating it.
+        def active():
+            window = self.server.active_window()
+            return window and self.server.window_title(window) == "Vantrel"
+        wait_until(active, 30, interval=0.1, what="the program's window to be active")
+        last = [None]
+
+        def steady():
+            frame = self.server.pixels().data
+            same, last[0] = frame == last[0], frame
+            return same
+        wait_until(steady, 30, interval=0.3, what="a steady screen")
         self.server.click_exit()
-        self.assertEqual(program.wait(30), 0)
+        self.assertEqual(program.wait(60), 0)
 
     def test_install_run_upgrade_uninstall(self):
         msi = os.path.abspath(ARGS.msi)

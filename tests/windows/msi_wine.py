@@ -26,15 +26,13 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 import zipfile
 
 from xharness.tools import require
 from xharness.wait import stop_process, wait_until
-from xharness.wine import Wine
-from xharness.xserver import XServer
+from xharness.wine import Wine, set_up_class
 
 ARGS = None
 
@@ -140,16 +138,7 @@ def digest(path):
 class InstalledWithMsi(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.temp = tempfile.TemporaryDirectory(prefix="vantrel-msi-")
-        cls.addClassCleanup(cls.temp.cleanup)
-        cls.server = XServer(window_manager=True)
-        cls.addClassCleanup(cls.server.stop)
-        cls.wine = Wine(cls.server, ARGS.wine, cls.temp.name)
-        cls.addClassCleanup(cls.wine.log.close)
-        cls.addClassCleanup(cls.wine.stop)
-        started = time.monotonic()
-        cls.wine.boot(timeout=300)
-        print(f"\nwine prefix ready in {time.monotonic() - started:.1f} s", file=sys.stderr)
+        set_up_class(cls, ARGS.wine, "msi")
 
     def msiexec(self, *arguments, what):
         """Runs msiexec with a verbose log; returns its exit code and the

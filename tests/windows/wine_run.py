@@ -14,15 +14,14 @@ import argparse
 import os
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
 from xharness.layout import DESIGN_SIZE, Layout
 from xharness.tools import require
 from xharness.wait import stop_process, wait_until
-from xharness.wine import Wine
-from xharness.xserver import Input, XServer
+from xharness.wine import set_up_class
+from xharness.xserver import Input
 
 from Xlib import Xatom
 
@@ -39,17 +38,7 @@ TITLE = "Vantrel"
 class UnderWine(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        # Class clean-ups run even when this set-up fails half way.
-        cls.temp = tempfile.TemporaryDirectory(prefix="vantrel-wine-")
-        cls.addClassCleanup(cls.temp.cleanup)
-        cls.server = XServer(window_manager=True)
-        cls.addClassCleanup(cls.server.stop)
-        cls.wine = Wine(cls.server, ARGS.wine, cls.temp.name)
-        cls.addClassCleanup(cls.wine.log.close)
-        cls.addClassCleanup(cls.wine.stop)
-        started = time.monotonic()
-        cls.wine.boot(timeout=300)
-        print(f"\nwine prefix ready in {time.monotonic() - started:.1f} s", file=sys.stderr)
+        set_up_class(cls, ARGS.wine, "wine")
 
     def setUp(self):
         self.width, self.height = self.server.width, self.server.height

@@ -7,9 +7,12 @@ program draws with the faces it carries."""
 
 import os
 import subprocess
+import sys
 import tempfile
+import time
 
 from xharness.tools import require
+from xharness.xserver import XServer
 
 
 class Wine:
@@ -88,3 +91,20 @@ class Wine:
     def output(self):
         self.log.seek(0)
         return self.log.read().decode(errors="replace")
+
+
+def set_up_class(cls, wine, name):
+    """Gives a test class a temporary folder, a private X server with
+    openbox and a booted Wine prefix on it (cls.temp, cls.server, cls.wine),
+    all ended with the class, even when the set-up fails half way."""
+    cls.temp = tempfile.TemporaryDirectory(prefix=f"vantrel-{name}-")
+    cls.addClassCleanup(cls.temp.cleanup)
+    cls.server = XServer(window_manager=True)
+    cls.addClassCleanup(cls.server.stop)
+    cls.wine = Wine(cls.server, wine, cls.temp.name)
+    cls.addClassCleanup(cls.wine.log.close)
+    cls.addClassCleanup(cls.wine.stop)
+    started = time.monotonic()
+    # The first boot of a prefix takes a while.
+    cls.wine.boot(timeout=300)
+    print(f"\nwine prefix ready in {time.monotonic() - started:.1f} s", file=sys.stderr)

@@ -6,9 +6,15 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <chrono>
 #include <utility>
 
 namespace {
+
+// How long a window manager has to size the window for its screen's new
+// geometry before the window sizes itself: a window manager answers within
+// milliseconds, and a screen that changes its mode goes dark for longer.
+constexpr std::chrono::milliseconds fitDelay{500};
 
 bool onWayland()
 {
@@ -25,7 +31,12 @@ void ScreenFill::show(QWidget *window)
     fill->showFullScreen();
 }
 
-ScreenFill::ScreenFill(QWidget *window) : QObject(window), m_window(window) {}
+ScreenFill::ScreenFill(QWidget *window) : QObject(window), m_window(window)
+{
+    m_fitLater.setSingleShot(true);
+    m_fitLater.setInterval(fitDelay);
+    connect(&m_fitLater, &QTimer::timeout, this, &ScreenFill::fitNow);
+}
 
 void ScreenFill::showFullScreen()
 {
@@ -90,10 +101,19 @@ QPointer<QScreen> ScreenFill::followScreen(QScreen *screen)
 void ScreenFill::fit()
 {
     // A window manager or compositor moves and sizes a full-screen window
-    // itself, to the screen it went to, and this asks for the same; without
-    // a window manager nothing else would. A window shown otherwise (as
-    // tests do) is left alone.
+    // itself, to the screen it went to; without a window manager nothing
+    // else would. The window manager goes first: asked for a size before it
+    // has seen the screen's new size, openbox takes the window out of full
+    // screen. What it has not sized by then is sized here.
     if (onWayland() || !m_window->isFullScreen())
+        return;
+    m_fitLater.start();
+}
+
+void ScreenFill::fitNow()
+{
+    // A window shown otherwise (as tests do) is left alone.
+    if (!m_window->isFullScreen())
         return;
     // Through the native window: QWidget::setGeometry() would end the
     // full-screen state.

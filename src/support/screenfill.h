@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 class QScreen;
 class QWidget;
@@ -30,6 +31,7 @@ private:
     QPointer<QScreen> followScreen(QScreen *screen);
     // Gives a full-screen window its screen's geometry where nobody else did.
     void fit();
+    void fitNow();
     // On Wayland, has the compositor size the window anew when it has moved
     // to a screen of another scale.
     void fitScale(const QScreen *left, const QScreen *screen);
@@ -38,4 +40,5 @@ private:
     QPointer<QScreen> m_screen;
     QMetaObject::Connection m_windowScreen;
     QMetaObject::Connection m_screenGeometry;
+    QTimer m_fitLater;
 };

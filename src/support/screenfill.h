@@ -29,8 +29,10 @@ private:
     void followWindow();
     // Follows the screen's geometry from now on; returns the screen left.
     QPointer<QScreen> followScreen(QScreen *screen);
-    // Gives a full-screen window its screen's geometry where nobody else did.
+    // After the window's screen changed or changed size: gives the window
+    // manager its turn, then fitNow().
     void fit();
+    // Gives a full-screen window its screen's geometry where nobody else did.
     void fitNow();
     // On Wayland, has the compositor size the window anew when it has moved
     // to a screen of another scale.

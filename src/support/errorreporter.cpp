@@ -64,32 +64,41 @@ void ErrorReporter::report(std::exception_ptr error)
         return;
     }
     m_pending.append(text);
-    if (m_pending.size() == 1 && !m_boxOpen) {
-        // Not from inside the handler: a modal loop opened from within a
-        // paint would paint recursively.
-        QTimer::singleShot(0, this, &ErrorReporter::showPending);
+    if (m_pending.size() == 1 && !m_box) {
+        // Not from inside the handler: a box shown from within a paint would
+        // paint recursively.
+        QTimer::singleShot(0, this, &ErrorReporter::showFirst);
     }
 }
 
-void ErrorReporter::showPending()
+void ErrorReporter::showFirst()
 {
-    while (!m_pending.isEmpty()) {
-        const QString text = m_pending.first();
-        m_boxOpen = true;
-        QMessageBox box(QMessageBox::Critical, m_title, text, QMessageBox::Ok, m_mainWindow);
-        box.exec();
-        m_boxOpen = false;
-        m_pending.removeFirst();
-        m_lastShown = text;
-        // Without a window manager nobody hands the activation back, and the
-        // keyboard would stay dead until the user clicks the window.
-        if (m_mainWindow && m_mainWindow->isVisible())
-            m_mainWindow->activateWindow();
-        // The failed paint may have left the screen stale.
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget *window : windows) {
-            if (window->isVisible())
-                window->update();
-        }
+    if (m_pending.isEmpty() || m_box)
+        return;
+    // Modal, but without an event loop of its own, which the browser's
+    // build cannot run: the program's loop goes on, and the next error
+    // waiting is shown once this box is closed.
+    m_box = new QMessageBox(QMessageBox::Critical, m_title, m_pending.first(), QMessageBox::Ok,
+                            m_mainWindow);
+    m_box->setAttribute(Qt::WA_DeleteOnClose);
+    m_box->setWindowModality(Qt::ApplicationModal);
+    connect(m_box, &QDialog::finished, this, &ErrorReporter::boxClosed);
+    m_box->show();
+}
+
+void ErrorReporter::boxClosed()
+{
+    m_box = nullptr;
+    m_lastShown = m_pending.takeFirst();
+    // Without a window manager nobody hands the activation back, and the
+    // keyboard would stay dead until the user clicks the window.
+    if (m_mainWindow && m_mainWindow->isVisible())
+        m_mainWindow->activateWindow();
+    // The failed paint may have left the screen stale.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->isVisible())
+            window->update();
     }
+    showFirst();
 }

@@ -8,6 +8,8 @@
 #include <exception>
 #include <functional>
 
+class QMessageBox;
+
 // Shows an error that escapes an event handler in a modal box captioned with
 // the program's title, after the handler has returned; the event loop then
 // goes on. The application object owns the one reporter.
@@ -43,13 +45,14 @@ public:
     static void setTestHook(TestHook hook);
 
 private:
-    void showPending();
+    void showFirst();
+    void boxClosed();
 
     QString m_title;
     QPointer<QWidget> m_mainWindow;
     QStringList m_pending;
     QString m_lastShown;
-    bool m_boxOpen = false;
+    QPointer<QMessageBox> m_box;
 };
 
 // Runs one event handler, routing an escaping exception to the reporter.

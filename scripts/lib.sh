@@ -62,3 +62,64 @@ configure_and_build() {
     cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
 }
+
+# Where Qt built for another platform is kept, once per machine:
+# $VANTREL_CACHE, or /var/cache/vantrel for root and ~/.cache/vantrel for
+# everyone else.
+qt_cache_dir() {
+    local cache
+    if [ -n "${VANTREL_CACHE:-}" ]; then
+        cache="$VANTREL_CACHE"
+    elif [ "$(id -u)" -eq 0 ]; then
+        cache=/var/cache/vantrel
+    else
+        cache="${XDG_CACHE_HOME:-$HOME/.cache}/vantrel"
+    fi
+    mkdir -p "$cache"
+    echo "$cache"
+}
+
+# fetch_qt_source INTO VERSION: Debian's qt6-base source of that version,
+# unpacked into a folder in INTO with Debian's patches applied. A private apt
+# configuration with deb-src lines for the machine's suite: the machine's own
+# sources stay as they are.
+fetch_qt_source() {
+    local into="$1" version="$2"
+    local apt codename
+    apt="$(qt_cache_dir)/apt"
+    codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+    echo "Fetching Debian's qt6-base $version source"
+    # Qt for Windows and Qt for the browser may be fetched at once.
+    (
+        flock 8
+        mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
+        cat >"$apt/sources.list.d/debian-src.sources" <<EOF
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $codename $codename-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: $codename-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+        cat >"$apt/apt.conf" <<EOF
+Dir::Etc::SourceList "/dev/null";
+Dir::Etc::SourceParts "$apt/sources.list.d";
+Dir::State::Lists "$apt/lists";
+Dir::Cache "$apt/cache";
+APT::Sandbox::User "root";
+EOF
+        APT_CONFIG="$apt/apt.conf" apt-get update -qq >/dev/null
+        # apt checks the files against the signed index; dpkg-source unpacks
+        # them and applies Debian's patches.
+        if ! (cd "$into" && APT_CONFIG="$apt/apt.conf" \
+            apt-get source -q "qt6-base=$version" >"$into/source.log" 2>&1); then
+            tail -n 30 "$into/source.log" >&2
+            exit 1
+        fi
+    ) 8>"$apt.lock"
+}

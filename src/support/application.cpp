@@ -2,6 +2,7 @@
 
 #include "support/accessiblereadout.h"
 #include "support/accessibletrackbar.h"
+#include "support/eventloop.h"
 #include "support/fonts.h"
 #include "support/frame.h"
 #include "support/mixerstyle.h"
@@ -110,7 +111,7 @@ void Application::adoptForm(QWidget *form)
 int Application::run()
 {
     showMainForm();
-    return exec();
+    return runEventLoop(*this);
 }
 
 void Application::showMainForm()

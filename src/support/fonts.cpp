@@ -23,10 +23,11 @@ constexpr std::array substitutes{
 
 void installFontSubstitutes()
 {
-    // The Windows build carries the replacement faces in its resources, as
-    // Windows has neither; elsewhere the folder does not exist and the font
-    // database is left alone. They are registered for this process only.
-    const QDir bundled(QStringLiteral(":/fonts"));
+    // The Windows and browser builds carry the replacement faces in their
+    // resources, as those platforms have neither; elsewhere the folder does
+    // not exist and the font database is left alone. They are registered for
+    // this process only.
+    const QDir bundled(QStringLiteral(":/vantrel-fonts"));
     for (const QString &file : bundled.entryList(QDir::Files, QDir::Name))
         QFontDatabase::addApplicationFont(bundled.filePath(file));
 

@@ -1,0 +1,8 @@
+#include "support/eventloop.h"
+
+#include <QApplication>
+
+int runEventLoop(QApplication &)
+{
+    return QApplication::exec();
+}

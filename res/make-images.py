@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the program's bitmaps: the 32x32 application icon (PNG and ICO) and
-the Exit button's 24x24 palette glyph. Run from res/ to regenerate them."""
+"""Draws the program's bitmaps: the 32x32 application icon (PNG and ICO), the
+Exit button's 24x24 palette glyph, and the icon at the sizes the web site's
+manifest and home screens ask for (web/icon-*.png). Run from res/ to
+regenerate them."""
 import math
 import struct
 import zlib
@@ -26,6 +28,43 @@ def icon_pixels(size=32):
             if (r, g, b) == (0, 0, 0):
                 r, g, b = 24, 24, 24
             row.append((r, g, b, alpha))
+        rows.append(row)
+    return rows
+
+
+def smooth_icon_pixels(size, samples=4):
+    """The icon drawn larger, each pixel the average of samples x samples
+    points of the 32x32 design, so that the discs' edges are smooth."""
+    design = 32
+    centres = [(0.5, 0.36), (0.36, 0.62), (0.64, 0.62)]
+    colours = [(255, 0, 0), (0, 255, 0), (0, 0, 255)]
+    radius = 0.25
+    margin = 1 / design
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            total = [0, 0, 0, 0]
+            for sy in range(samples):
+                for sx in range(samples):
+                    fx = (x + (sx + 0.5) / samples) / size
+                    fy = (y + (sy + 0.5) / samples) / size
+                    if min(fx, fy, 1 - fx, 1 - fy) < margin:
+                        continue
+                    r = g = b = 0
+                    for (cx, cy), (cr, cg, cb) in zip(centres, colours):
+                        if math.hypot(fx - cx, fy - cy) <= radius:
+                            r, g, b = r | cr, g | cg, b | cb
+                    if (r, g, b) == (0, 0, 0):
+                        r, g, b = 24, 24, 24
+                    total = [total[0] + r, total[1] + g, total[2] + b, total[3] + 255]
+            count = samples * samples
+            alpha = total[3] // count
+            if alpha == 0:
+                row.append((0, 0, 0, 0))
+            else:
+                covered = total[3] // 255
+                row.append((total[0] // covered, total[1] // covered, total[2] // covered, alpha))
         rows.append(row)
     return rows
 
@@ -96,3 +135,5 @@ if __name__ == "__main__":
     open("vantrel.png", "wb").write(png(rows))
     open("vantrel.ico", "wb").write(ico(rows))
     open("exitglyph.bmp", "wb").write(glyph_bmp())
+    for size in (180, 192, 512):
+        open(f"../web/icon-{size}.png", "wb").write(png(smooth_icon_pixels(size)))

@@ -29,6 +29,14 @@ WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-x86-64-
 # the package's tables.
 WINDOWS_TEST_PACKAGES=(wine64 msitools)
 
+# What scripts/web needs to build Qt and the program for the browser:
+# Debian's Emscripten, the host's Qt tools (the same version as the Qt it
+# builds) and dpkg-dev to unpack Debian's qt6-base source.
+WEB_PACKAGES=(cmake ninja-build emscripten qt6-base-dev-tools dpkg-dev perl xz-utils
+    debian-archive-keyring fonts-dejavu-core fonts-liberation2 python3)
+# And what its tests need beyond TEST_PACKAGES: a real browser.
+WEB_TEST_PACKAGES=(chromium)
+
 # What scripts/bench needs beyond the build.
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb openbox python3 python3-xlib)
 

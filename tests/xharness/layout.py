@@ -66,6 +66,20 @@ class Layout:
         x, y, width, height = self.rect(name)
         return x + width // 2, y + height // 2
 
+    def controls_area(self, scale=1, margin=8, readout_width=44):
+        """The rectangles (left, top, right, bottom) the controls may cover,
+        at a scale (device pixels per logical one): the group of sliders at
+        the bottom right, with the read-outs grown to the right with their
+        text, and Exit; `margin` more on every side."""
+        boxes = [self.box(name, width=readout_width) if name in self.READOUTS
+                 else self.box(name) for name in (*self.BARS, "SlitBox", "Label1", "Label2",
+                                                  "Label3", *self.READOUTS)]
+        group = (min(box[0] for box in boxes), min(box[1] for box in boxes),
+                 max(box[2] for box in boxes), max(box[3] for box in boxes))
+        return [tuple(round(value * scale) for value in
+                      (x0 - margin, y0 - margin, x1 + margin, y1 + margin))
+                for x0, y0, x1, y1 in (group, self.box("ExitBtn"))]
+
     def exit_point(self):
         """Where a click on Exit lands: the middle of the button."""
         return self.centre("ExitBtn")

@@ -34,6 +34,7 @@ PACKAGES = {
     "apt-get": "apt",
     "git": "git",
     "dpkg-deb": "dpkg",
+    "chromium": "chromium",
 }
 
 

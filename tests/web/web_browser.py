@@ -1,0 +1,351 @@
+"""The program in a real browser: the web site that scripts/web builds,
+served on 127.0.0.1 and opened in Debian's headless Chromium, driven over
+the DevTools protocol with real input events.
+
+- The page is the program's screen: the first key or click asks for full
+  screen (and the key does nothing else), Esc leaves it and the program
+  fills the viewport again; after keys every pixel outside the controls is
+  the mix, the focus rests on "Slit" (Space toggles it) and the browser
+  does nothing more with the program's keys.
+- The slit's stripe is 20 device pixels wide and centred in device pixels at
+  devicePixelRatio 1 and 2.
+- A finger dragging the red slider's thumb to the top makes the page red.
+- Exit ends the program: the page leaves full screen and says so.
+- After one visit, the page starts with the server gone, from its service
+  worker.
+- Opened from the disk, in a browser without WebGL, or with the program's
+  file missing, the page says what is wrong.
+- None of these pages reports an error on the console (but for the missing
+  file's, which the browser reports itself).
+
+With VANTREL_WEB_SHOTS set to a folder, the screenshots are saved there."""
+
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+from xharness.chromium import Chromium
+from xharness.layout import Layout
+from xharness.runner import run_tests
+from xharness.wait import TestFailure, wait_until
+from xharness.website import WebSite
+
+ARGS = None
+
+BLACK = (0, 0, 0)
+RED = (255, 0, 0)
+# The mix the keys set (Home on red, two page steps on green, one line step
+# on blue), and what each step shows: bright enough at the end for black
+# texts. Like a person, the test presses the next keys once the screen
+# shows the last change: only then is the focus back on "Slit", where the
+# Tabs start.
+MIX = (255, 40, 10)
+MIX_STEPS = ((("Tab", "Home"), (255, 0, 0)), (("Tab", "Tab", "PageUp"), (255, 20, 0)),
+             (("Tab", "Tab", "PageUp"), (255, 40, 0)), (("Tab", "Tab", "Tab", "ArrowUp"), MIX))
+# One page step on the slit slider: a stripe of 20 pixels.
+SLIT_WIDTH = 20
+SLIT_KEYS = ("Tab", "Tab", "Tab", "Tab", "PageUp")
+VIEWPORT = (1280, 800)
+PIXELS_TIMEOUT = 15
+LOAD_TIMEOUT = 60
+
+
+def save(shot, name):
+    folder = os.environ.get("VANTREL_WEB_SHOTS")
+    if folder:
+        os.makedirs(folder, exist_ok=True)
+        shot.save(os.path.join(folder, name + ".png"))
+
+
+class BrowserCase(unittest.TestCase):
+    """A browser of its own for the class (and so a profile, with no service
+    worker yet), the site served on 127.0.0.1, a new tab for each test."""
+
+    scale = 1
+    missing = ()
+    browser_flags = ()
+    console_may_err = False
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.mkdtemp(prefix="web-")
+        cls.site = WebSite(ARGS.site, missing=cls.missing)
+        try:
+            cls.browser = Chromium(cls.folder, *VIEWPORT, scale=cls.scale,
+                                   extra_flags=cls.browser_flags)
+        except BaseException:
+            cls.site.stop()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.stop()
+        cls.site.stop()
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    def setUp(self):
+        self.page = self.browser.new_page()
+        self.addCleanup(self.browser.send, "Target.closeTarget", {"targetId": self.page.target})
+
+    def tearDown(self):
+        if not self.console_may_err:
+            self.assertEqual(self.page.console_errors(), [], "errors on the console")
+
+    # --- the program in the page ----------------------------------------------
+
+    def open_program(self, url=None):
+        """Opens the page and waits until the program has drawn its screen:
+        black, the controls at the viewport's edges."""
+        self.page.navigate(url or self.site.url, LOAD_TIMEOUT)
+        self.page.wait_for("document.body.classList.contains('running')", LOAD_TIMEOUT,
+                           "the program to run")
+        return self.wait_screen(BLACK, "the program's first screen")
+
+    def layout(self):
+        width, height, ratio = self.page.viewport()
+        return Layout(width, height), ratio
+
+    def wait_screen(self, colour, what, stripe=None):
+        """Waits until every device pixel outside the controls is the colour,
+        or with a stripe (its left and right device columns) black but for
+        the stripe of the colour; the caption "Red" shows where the anchors
+        put it. Returns the screenshot."""
+        last = {}
+
+        def shown():
+            layout, ratio = self.layout()
+            shot = self.page.screenshot()
+            last["shot"] = shot
+            # At a fractional ratio the browser rounds its own way.
+            expected = (layout.width * ratio, layout.height * ratio)
+            if abs(shot.width - expected[0]) > 1 or abs(shot.height - expected[1]) > 1:
+                last["wrong"] = f"a screenshot of {shot.width}x{shot.height}, not {expected}"
+                return False
+            if stripe:
+                left, right = stripe(shot.width)
+                columns = [(0, left, BLACK), (left, right, colour), (right, shot.width, BLACK)]
+            else:
+                columns = [(0, shot.width, colour)]
+            wrong = shot.wrong(columns, layout.controls_area(ratio))
+            x0, y0, x1, y1 = (round(v * ratio) for v in layout.box("Label1", width=40))
+            if not wrong and shot.count(RED, x0, y0, x1, y1) < 10:
+                wrong = "no caption 'Red' at the bottom right"
+            last["wrong"] = wrong
+            return not wrong
+        try:
+            wait_until(shown, PIXELS_TIMEOUT, interval=0.1, what=what)
+        except TestFailure:
+            save(last["shot"], "failed-" + self.id().rsplit(".", 1)[-1])
+            self.fail(f"{what}: {last['wrong']}")
+        return last["shot"]
+
+    def full_screen_by_key(self):
+        """The first key asks for full screen, and does nothing else: the
+        program's screen is as it was, at the screen's size."""
+        self.page.key("Tab")
+        self.page.wait_for("Boolean(document.fullscreenElement)", what="full screen")
+        self.assertEqual(self.page.viewport()[:2], VIEWPORT)
+        return self.wait_screen(BLACK, "the program in full screen, unchanged by the key")
+
+    def set_mix(self):
+        for keys, colour in MIX_STEPS:
+            self.page.keys(*keys)
+            shot = self.wait_screen(colour, f"{colour} after {' '.join(keys)}")
+        return shot
+
+    def show_stripe(self):
+        """The slit view, then a stripe of 20 pixels."""
+        self.page.key(" ")
+        self.wait_screen(BLACK, "the slit view of width 0 after Space")
+        self.page.keys(*SLIT_KEYS)
+        return self.wait_screen(MIX, "the stripe of 20 device pixels", self.centred_stripe)
+
+    @staticmethod
+    def centred_stripe(device_width):
+        middle = device_width // 2
+        return middle - SLIT_WIDTH // 2, middle + SLIT_WIDTH // 2
+
+
+class ProgramPage(BrowserCase):
+    """The program in the page at devicePixelRatio 1, on a touch screen."""
+
+    def setUp(self):
+        super().setUp()
+        self.page.send("Emulation.setTouchEmulationEnabled", {"enabled": True,
+                                                              "maxTouchPoints": 5})
+
+    def test_keys_mix_and_focus_rests_on_slit(self):
+        shot = self.open_program()
+        save(shot, "start")
+        self.full_screen_by_key()
+        self.page.evaluate("""window.keysSeen = [];
+            addEventListener('keydown', (event) => keysSeen.push([event.key, event.defaultPrevented]));
+            true""")
+        shot = self.set_mix()
+        save(shot, "after-keys")
+        # After every change the focus is back on "Slit": Space there
+        # switches the view, and again back.
+        self.page.key(" ")
+        self.wait_screen(BLACK, "the slit view of width 0 after Space")
+        self.page.key(" ")
+        self.wait_screen(MIX, "the mix after Space again")
+        # The browser did nothing more with the program's keys: they were
+        # taken from it, the page has not scrolled and the program's canvas
+        # still has the keyboard.
+        seen = self.page.evaluate("keysSeen")
+        self.assertTrue(seen)
+        self.assertEqual([key for key, prevented in seen if not prevented], [])
+        self.assertEqual(self.page.evaluate("[scrollX, scrollY]"), [0, 0])
+        self.assertEqual(self.page.evaluate("document.activeElement.tagName"), "CANVAS")
+
+    def test_stripe_in_device_pixels(self):
+        self.open_program()
+        self.full_screen_by_key()
+        self.set_mix()
+        save(self.show_stripe(), "slit-scale-1")
+
+    def test_touch_drag_of_a_thumb(self):
+        self.open_program()
+        layout, ratio = self.layout()
+        left, top, width, height = layout.rect("RBar")
+        # The thumb sits at the bottom of its groove (position 255): the
+        # finger goes from there to above the slider's top end.
+        shot = self.page.screenshot()
+        x = left + width // 2
+        rows = [y for y in range(top, top + height)
+                if sum(shot.at(round((x + 4) * ratio), round(y * ratio))) > 3 * 150]
+        self.assertTrue(rows, "the red slider's thumb was not found")
+        start = (x, (rows[0] + rows[-1]) // 2)
+        path = [start] + [(x, start[1] - step) for step in range(10, height + 20, 10)]
+        self.page.touch_drag(path)
+        self.wait_screen(RED, "the page red after the drag")
+
+    def full_screen_by_click(self):
+        """A click on the caption "Green", which does nothing in the program,
+        asks for full screen."""
+        layout, _ = self.layout()
+        self.page.click(*layout.centre("Label2"))
+        self.page.wait_for("Boolean(document.fullscreenElement)", what="full screen")
+        self.assertEqual(self.page.viewport()[:2], VIEWPORT)
+        return self.wait_screen(BLACK, "the program in full screen")
+
+    def test_escape_leaves_full_screen(self):
+        self.open_program()
+        windowed = self.page.viewport()
+        self.full_screen_by_click()
+        self.page.key("Escape")
+        self.page.wait_for("!document.fullscreenElement", what="full screen left")
+        self.assertEqual(self.page.viewport(), windowed)
+        self.wait_screen(BLACK, "the program in the viewport again")
+        self.page.keys("Tab", "Home")
+        self.wait_screen(RED, "the page red after Tab and Home")
+
+    def test_exit_ends_the_program(self):
+        self.open_program()
+        self.full_screen_by_click()
+        layout, _ = self.layout()
+        self.page.click(*layout.exit_point())
+        self.page.wait_for("document.getElementById('notice-title').textContent == "
+                           "'Vantrel has ended'", what="the page saying the program ended")
+        self.assertFalse(self.page.evaluate("Boolean(document.fullscreenElement)"),
+                         "still in full screen")
+        self.assertEqual(self.page.evaluate("document.getElementById('screen').childElementCount"),
+                         0, "the program's canvas is still in the page")
+        save(self.page.screenshot(), "after-exit")
+
+
+class ProgramPageAtScale2(BrowserCase):
+    """The program on a screen of devicePixelRatio 2."""
+
+    scale = 2
+
+    def test_stripe_in_device_pixels(self):
+        self.open_program()
+        self.assertEqual(self.page.viewport()[2], self.scale)
+        self.full_screen_by_key()
+        self.set_mix()
+        save(self.show_stripe(), f"slit-scale-{self.scale}")
+
+
+class ProgramPageAtScale1_25(ProgramPageAtScale2):
+    """The program on a screen of devicePixelRatio 1.25, as many
+    Chromebooks have."""
+
+    scale = 1.25
+
+
+class Offline(BrowserCase):
+    """A second visit with the server gone."""
+
+    def test_second_load_without_the_server(self):
+        self.open_program()
+        self.page.wait_for("navigator.serviceWorker.ready.then(() => true)",
+                           what="the service worker")
+        self.site.stop()
+        self.page.reload(LOAD_TIMEOUT)
+        self.page.wait_for("document.body.classList.contains('running')", LOAD_TIMEOUT,
+                           "the program to run again")
+        self.wait_screen(BLACK, "the program's first screen, offline")
+        self.assertTrue(self.page.evaluate("Boolean(navigator.serviceWorker.controller)"))
+        self.full_screen_by_key()
+        self.set_mix()
+
+
+class NoticeCase(BrowserCase):
+    """Where the program cannot run, the page says why."""
+
+    def notice(self):
+        return self.page.evaluate("document.getElementById('notice-title').textContent")
+
+
+class FromTheDisk(NoticeCase):
+    def test_opened_from_the_disk(self):
+        self.page.navigate("file://" + os.path.join(os.path.abspath(ARGS.site), "index.html"))
+        self.page.wait_for("document.getElementById('notice-title').textContent != "
+                           "'Vantrel is loading'", what="the notice")
+        self.assertEqual(self.notice(), "Vantrel cannot start from a file")
+        self.assertIn("python3 -m http.server",
+                      self.page.evaluate("document.getElementById('notice-text').textContent"))
+        save(self.page.screenshot(), "file")
+
+
+class WithoutWebGL(NoticeCase):
+    browser_flags = ("--disable-webgl", "--disable-3d-apis")
+
+    def test_browser_lacks_what_the_program_needs(self):
+        self.page.navigate(self.site.url)
+        self.page.wait_for("document.getElementById('notice-title').textContent != "
+                           "'Vantrel is loading'", what="the notice")
+        self.assertEqual(self.notice(), "Vantrel cannot run in this browser")
+        self.assertEqual(self.page.evaluate("document.getElementById('screen').childElementCount"),
+                         0)
+
+
+class WithoutWebAssembly(WithoutWebGL):
+    """As in Safari in Lockdown Mode, which turns WebAssembly off."""
+
+    browser_flags = ()
+
+    def setUp(self):
+        super().setUp()
+        self.page.send("Page.addScriptToEvaluateOnNewDocument",
+                       {"source": "delete globalThis.WebAssembly;"})
+
+
+class ProgramFileMissing(NoticeCase):
+    missing = ("/vantrel.wasm",)
+    # The browser reports the failed fetch on the console itself.
+    console_may_err = True
+
+    def test_program_file_missing(self):
+        self.page.navigate(self.site.url)
+        self.page.wait_for("document.getElementById('notice-title').textContent != "
+                           "'Vantrel is loading'", LOAD_TIMEOUT, what="the notice")
+        self.assertEqual(self.notice(), "Vantrel could not be loaded")
+        save(self.page.screenshot(), "load-failed")
+
+
+if __name__ == "__main__":
+    run_tests(sys.modules[__name__], options=(("--site", True),))

@@ -1,0 +1,72 @@
+"""A folder served over HTTP on 127.0.0.1, as a school's web server serves
+the web site, in a thread of the test's own."""
+
+import functools
+import http.server
+import threading
+
+# What a web server sends for the site's files (Python's own table lacks some).
+TYPES = {".wasm": "application/wasm", ".js": "text/javascript",
+         ".webmanifest": "application/manifest+json", ".svg": "image/svg+xml",
+         ".html": "text/html; charset=utf-8", ".css": "text/css", ".png": "image/png",
+         ".txt": "text/plain; charset=utf-8"}
+
+
+class _Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {"": "application/octet-stream", **TYPES}
+
+    def __init__(self, *args, site, **kwargs):
+        self.site = site
+        super().__init__(*args, **kwargs)
+
+    def do_GET(self):
+        path = self.path.split("?", 1)[0]
+        with self.site.lock:
+            self.site.requests.append(path)
+            missing = path in self.site.missing
+        if missing:
+            self.send_error(404)
+            return
+        super().do_GET()
+
+    def end_headers(self):
+        # Unless asked otherwise, nothing may come from the browser's own
+        # cache: with the server gone, only the service worker can give the
+        # page.
+        if not self.site.cacheable:
+            self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+    def log_message(self, *args):
+        pass
+
+
+class WebSite:
+    """Serves `folder` at self.url until stop(); paths in `missing` (such as
+    "/vantrel.wasm") are answered with 404; the browser may keep what it got
+    only if `cacheable`. self.requests lists the paths asked for."""
+
+    def __init__(self, folder, missing=(), cacheable=False):
+        self.requests = []
+        self.missing = set(missing)
+        self.cacheable = cacheable
+        self.lock = threading.Lock()
+        handler = functools.partial(_Handler, site=self, directory=folder)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.server.daemon_threads = True
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        """Stops serving: the port refuses every connection from now on."""
+        if self.thread.is_alive():
+            self.server.shutdown()
+            self.thread.join(10)
+        self.server.server_close()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()

@@ -1,7 +1,7 @@
 """Prints the benchmark table from the paint benchmark's JSON output and the
-JSON lines of xbench.py.
+JSON lines of xbench.py and webbench.py.
 
-    /usr/bin/python3 bench/table.py PAINT_JSON X_JSONL [PAINT_COMMAND]"""
+    /usr/bin/python3 bench/table.py PAINT_JSON PAINT_COMMAND JSONL [JSONL...]"""
 
 import json
 import re
@@ -31,6 +31,14 @@ GOALS = {
     "peak_rss_floor": ("  floor: a bare Qt Widgets window", None, None, "-"),
     "idle_paints": ("idle 5 s: paints", "max", lambda v: v == 0, "0"),
     "idle_cpu": ("idle 5 s: CPU", "max", lambda v: round(v, 1) == 0.0, "0.0 % (to 0.1)"),
+    "web_first": ("web: navigation to first correct pixels, first visit", None, None, "-"),
+    "web_first_floor": ("  floor: a bare Qt page built the same way", None, None, "-"),
+    "web_repeat": ("web: navigation to first correct pixels, repeat visit", None, None, "-"),
+    "web_repeat_floor": ("  floor: a bare Qt page built the same way", None, None, "-"),
+    "web_download": ("web: a first visit's download", None, None, "-"),
+    "web_download_gzip": ("  the same, gzip -9", None, None, "-"),
+    "web_download_floor": ("  floor: a bare Qt page's download", None, None, "-"),
+    "web_download_floor_gzip": ("  the same, gzip -9", None, None, "-"),
 }
 
 
@@ -91,17 +99,24 @@ def x_rows(path):
 RATIOS = [(f"latency_{what}_{size}", f"latency_{floor}_{size}", goal)
           for size in ("1080p", "2160p") for what in ("space", "arrow")
           for floor, goal in (("floor", 1.15), ("xfill", None))]
+# The web page against the bare Qt page: (figure, floor, title).
+WEB_RATIOS = [("web_first", "web_first_floor", "  first visit: page / bare Qt page"),
+              ("web_repeat", "web_repeat_floor", "  repeat visit: page / bare Qt page"),
+              ("web_download_gzip", "web_download_floor_gzip",
+               "  download, gzip -9: page / bare Qt page")]
 
 
-def ratio_rows(path):
-    """Each latency's median over its floors' medians, and start-up's median
-    over the floor's, per window manager."""
+def ratio_rows(paths):
+    """Each latency's median over its floors' medians, start-up's median
+    over the floor's, per window manager, and the web page's over the bare
+    Qt page's."""
     records = {}
-    with open(path) as f:
-        for line in f:
-            if line.strip():
-                record = json.loads(line)
-                records[(record["figure"], record["wm"])] = record
+    for path in paths:
+        with open(path) as f:
+            for line in f:
+                if line.strip():
+                    record = json.loads(line)
+                    records[(record["figure"], record["wm"])] = record
     rows = []
     for (figure, wm), record in records.items():
         floor = records.get(("startup_floor", wm))
@@ -122,6 +137,13 @@ def ratio_rows(path):
                          "max": ratio, "goal": f"<= {goal}" if goal else "-",
                          "met": (ratio <= goal) if goal else None,
                          "command": record["command"]})
+        for name, floor_name, title in WEB_RATIOS:
+            floor = records.get((floor_name, wm))
+            if figure == name and floor:
+                ratio = record["median"] / floor["median"]
+                rows.append({"title": title, "wm": wm, "unit": "x floor", "min": ratio,
+                             "median": ratio, "max": ratio, "goal": "-", "met": None,
+                             "command": record["command"]})
     return rows
 
 
@@ -132,8 +154,9 @@ def number(value):
 
 
 def main():
-    paint_command = sys.argv[3] if len(sys.argv) > 3 else "vantrel_bench_paint"
-    rows = x_rows(sys.argv[2]) + ratio_rows(sys.argv[2]) + paint_rows(sys.argv[1], paint_command)
+    paint, paint_command, *lines = sys.argv[1:]
+    rows = [row for path in lines for row in x_rows(path)]
+    rows += ratio_rows(lines) + paint_rows(paint, paint_command)
     # Several figures come from one command: each command is listed once.
     commands = list(dict.fromkeys(r["command"] for r in rows))
     header = ["#", "figure", "WM", "min", "median", "max", "unit", "goal", "met", "cmd"]

@@ -18,7 +18,7 @@ import tempfile
 import time
 import zlib
 
-from xharness.chromium import Chromium
+from xharness.chromium import Chromium, ProtocolError
 from xharness.layout import Layout
 from xharness.website import WebSite
 
@@ -35,17 +35,17 @@ FLOOR_FILES = (FLOOR_PAGE, "qtloader.js", "qtlogo.svg", "vantrel_bench_floor_win
                "vantrel_bench_floor_window.wasm")
 
 
-def program_drawn(page):
+def program_drawn(page, viewport):
     """The program's first frame: the caption "Red" at the bottom right."""
-    layout = Layout(*VIEWPORT)
+    layout = Layout(*viewport)
     x0, y0, x1, y1 = layout.box("Label1", width=40)
     shot = page.screenshot((x0, y0, x1 - x0, y1 - y0))
     return shot.count(RED, 0, 0, shot.width, shot.height) >= 10
 
 
-def floor_drawn(page):
+def floor_drawn(page, viewport):
     """The bare window's first frame: red in the middle of the page."""
-    shot = page.screenshot((VIEWPORT[0] // 2, VIEWPORT[1] // 2, 1, 1))
+    shot = page.screenshot((viewport[0] // 2, viewport[1] // 2, 1, 1))
     return shot.at(0, 0) == RED
 
 
@@ -54,10 +54,16 @@ def first_pixels(browser, url, drawn):
     the page drawn."""
     page = browser.new_page()
     try:
+        viewport = page.viewport()[:2]
         started = time.monotonic()
         page.send("Page.navigate", {"url": url})
         deadline = started + TIMEOUT
-        while not drawn(page):
+        while True:
+            try:
+                if drawn(page, viewport):
+                    break
+            except ProtocolError:
+                pass  # the page is between documents: nothing to see yet
             if time.monotonic() > deadline:
                 raise SystemExit(f"{url}: not drawn within {TIMEOUT} s")
         return (time.monotonic() - started) * 1000

@@ -191,6 +191,16 @@
   }
 
   function start() {
+    // The program's WebAssembly is fetched (and compiled as it arrives)
+    // while its JavaScript is fetched and run, which then asks for it again
+    // and gets this fetch.
+    const preload = document.createElement('link');
+    preload.rel = 'preload';
+    preload.href = `${PROGRAM}.wasm`;
+    preload.as = 'fetch';
+    preload.type = 'application/wasm';
+    preload.crossOrigin = 'anonymous';
+    document.head.appendChild(preload);
     const script = document.createElement('script');
     script.src = `${PROGRAM}.js`;
     script.onerror = () => programFailed(`${PROGRAM}.js could not be fetched`);

@@ -1,17 +1,17 @@
-"""Takes the README's screenshots from the real program on a private Xvfb:
-docs/mix.png (a mix of red, green and blue) and docs/slit.png (the same mix
-in the slit view). The sliders are set with the keyboard, as a user would.
+"""Takes the documents' screenshots from the real program on a private Xvfb:
+the front page's docs/mix.png (a mix of red, green and blue) and
+docs/slit.png (the same mix in the slit view), and the teacher's guide's
+mixes for a lesson in docs/teaching/. The sliders are set with the keyboard,
+as the guide tells a teacher to.
 
-    scripts/screenshots [--program BUILD/src/vantrel]
+    scripts/screenshots [--program BUILD/src/vantrel] [--out DIR]
 
 Needs a build (scripts/test makes one in build-test/) and the end-to-end
 tests' packages (Xvfb, python3-xlib). Run by scripts/screenshots, which puts
 the tests' harness (tests/xharness) on the module path."""
 import argparse
 import os
-import struct
 import sys
-import zlib
 
 from xharness.program import Program
 from xharness.wait import wait_until
@@ -22,27 +22,20 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 WIDTH, HEIGHT = 1280, 720
 # Tab stops from "Slit", where the focus rests after every change.
 TABS = {"red": 1, "green": 2, "blue": 3, "slit": 4}
-MIX = {"red": 255, "green": 140, "blue": 40}
-SLIT_WIDTH = 40
+CHANNELS = ("red", "green", "blue")
 
-
-def png(frame):
-    rows = []
-    for y in range(frame.height):
-        start = y * frame.width * 4
-        line = frame.data[start:start + frame.width * 4]
-        # The server sends BGRX.
-        rgb = bytearray(frame.width * 3)
-        rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
-        rows.append(b"\0" + bytes(rgb))
-
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data
-                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-
-    header = struct.pack(">IIBBBBB", frame.width, frame.height, 8, 2, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-            + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
+# File (under --out), then red, green, blue and the slit's width, or None
+# for the mix on the whole screen.
+SHOTS = [
+    ("mix.png", (255, 140, 40), None),
+    ("slit.png", (255, 140, 40), 40),
+    ("teaching/yellow.png", (255, 255, 0), None),
+    ("teaching/cyan.png", (0, 255, 255), None),
+    ("teaching/magenta.png", (255, 0, 255), None),
+    ("teaching/white.png", (255, 255, 255), None),
+    ("teaching/orange.png", (255, 120, 0), None),
+    ("teaching/yellow-slit.png", (255, 255, 0), 20),
+]
 
 
 def slit_readout(server):
@@ -59,11 +52,38 @@ def press(server, slider, key, shows):
     wait_until(shows, 10, interval=0.02, what=f"{key} on the {slider} slider")
 
 
-def raise_slider(server, slider, value):
-    """Raises a colour slider from 0 to the value in page steps of 20."""
-    channel = ("red", "green", "blue").index(slider)
+def set_channel(server, slider, value):
+    """Raises a colour slider from 0: Home for full strength, else page
+    steps of 20."""
+    channel = CHANNELS.index(slider)
+    if value == 255:
+        press(server, slider, "Home", lambda: server.pixel(5, 5)[channel] == 255)
+        return
+    assert value % 20 == 0, "reachable in page steps"
     for step in range(20, value + 1, 20):
         press(server, slider, "Prior", lambda: server.pixel(5, 5)[channel] == step)
+
+
+def take(program_path, path, mix, slit_width):
+    """Starts the program, sets the mix (and the slit view) and writes the
+    whole screen as PNG."""
+    with XServer(WIDTH, HEIGHT) as server, Program(server, program_path) as program:
+        program.wait_shown()
+        for slider, value in zip(CHANNELS, mix):
+            if value:
+                set_channel(server, slider, value)
+        wait_until(lambda: server.pixel(5, 5) == mix, 10, what="the mix")
+        if slit_width is not None:
+            for _ in range(slit_width // 20):
+                before = slit_readout(server)
+                press(server, "slit", "Prior", lambda: slit_readout(server) != before)
+            Input(server).click(*server.layout().centre("SlitBox"))
+            wait_until(lambda: server.pixel(5, 5) == (0, 0, 0)
+                       and (mix == (0, 0, 0) or server.pixel(WIDTH // 2, 5) == mix), 20,
+                       what="the slit view")
+            # Off the check box, which shows the pointer's hover.
+            Input(server).move(WIDTH // 4, HEIGHT // 2, sync=True)
+        server.pixels().save_png(path)
 
 
 def main():
@@ -73,29 +93,11 @@ def main():
     args = parser.parse_args()
     if not os.access(args.program, os.X_OK):
         sys.exit(f"{args.program}: no such program; build first (scripts/test)")
-    os.makedirs(args.out, exist_ok=True)
-
-    with XServer(WIDTH, HEIGHT) as server, Program(server, args.program) as program:
-        program.wait_shown()
-        # The sliders start at the bottom (0). Home is the top: full red.
-        press(server, "red", "Home", lambda: server.pixel(5, 5)[0] == 255)
-        raise_slider(server, "green", MIX["green"])
-        raise_slider(server, "blue", MIX["blue"])
-        mix = (MIX["red"], MIX["green"], MIX["blue"])
-        wait_until(lambda: server.pixel(5, 5) == mix, 10, what="the mix")
-        with open(os.path.join(args.out, "mix.png"), "wb") as file:
-            file.write(png(server.pixels()))
-
-        for _ in range(SLIT_WIDTH // 20):
-            before = slit_readout(server)
-            press(server, "slit", "Prior", lambda: slit_readout(server) != before)
-        Input(server).click(*server.layout().centre("SlitBox"))
-        wait_until(lambda: server.pixel(5, 5) == (0, 0, 0)
-                   and server.pixel(WIDTH // 2, 5) == mix, 20, what="the slit view")
-        Input(server).move(WIDTH // 4, HEIGHT // 2, sync=True)
-        with open(os.path.join(args.out, "slit.png"), "wb") as file:
-            file.write(png(server.pixels()))
-    print(f"wrote {args.out}/mix.png and {args.out}/slit.png")
+    for name, mix, slit_width in SHOTS:
+        path = os.path.join(args.out, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        take(args.program, path, mix, slit_width)
+        print(f"wrote {path}")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 # What `cmake --install` puts under the prefix: the program, its manual page,
 # its desktop entry, its AppStream metainfo and its icon in the hicolor theme,
-# the last three named by the application id.
+# the last three named by the application id, and beside the licence the
+# teacher's guide with its pictures.
 include(GNUInstallDirs)
 
 set(VANTREL_APP_ID org.vantrel.Vantrel)
@@ -16,4 +17,6 @@ install(FILES ${PROJECT_SOURCE_DIR}/res/vantrel.png
     RENAME ${VANTREL_APP_ID}.png)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VANTREL_APP_ID}.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/docs/teaching.md
+    DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/teaching DESTINATION ${CMAKE_INSTALL_DOCDIR})

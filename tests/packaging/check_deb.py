@@ -137,6 +137,10 @@ class DebianPackage(unittest.TestCase):
             "/usr/share/applications/org.vantrel.Vantrel.desktop",
             "/usr/share/doc/vantrel/changelog.gz",
             "/usr/share/doc/vantrel/copyright",
+            # The teacher's guide, uncompressed: it links its pictures by name.
+            "/usr/share/doc/vantrel/teaching.md",
+            *(f"/usr/share/doc/vantrel/teaching/{name}.png"
+              for name in ("cyan", "magenta", "orange", "white", "yellow-slit", "yellow")),
             "/usr/share/icons/hicolor/32x32/apps/org.vantrel.Vantrel.png",
             "/usr/share/icons/hicolor/scalable/apps/org.vantrel.Vantrel.svg",
             "/usr/share/man/man1/vantrel.1.gz",

@@ -18,6 +18,10 @@ import xml.etree.ElementTree as ET
 from xharness.tools import require
 
 APP_ID = "org.vantrel.Vantrel"
+# The teacher's guide and its pictures, beside the licence.
+TEACHING_GUIDE = ["teaching.md", "teaching/cyan.png", "teaching/magenta.png",
+                  "teaching/orange.png", "teaching/white.png", "teaching/yellow-slit.png",
+                  "teaching/yellow.png"]
 OPTIONS = None
 
 
@@ -57,6 +61,7 @@ class InstalledTree(unittest.TestCase):
             "bin/vantrel",
             f"share/applications/{APP_ID}.desktop",
             "share/doc/vantrel/LICENSE",
+            *(f"share/doc/vantrel/{name}" for name in TEACHING_GUIDE),
             "share/man/man1/vantrel.1",
             f"share/icons/hicolor/32x32/apps/{APP_ID}.png",
             f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
@@ -130,6 +135,17 @@ class InstalledTree(unittest.TestCase):
             header = file.readline()
         self.assertRegex(header, r'^\.TH VANTREL 1 \d{4}-\d\d-\d\d "Vantrel ' +
                          re.escape(OPTIONS.version) + '"')
+
+    def test_teaching_guide_shows_its_pictures(self):
+        with open(self.path("share/doc/vantrel/teaching.md"), encoding="utf-8") as file:
+            pictures = re.findall(r"!\[[^\]]*\]\(([^)]+)\)", file.read())
+        self.assertEqual(sorted(pictures), sorted(TEACHING_GUIDE[1:]))
+        # The manual page sends a reader to it.
+        result = subprocess.run(["man", "-l", "-Tutf8", self.path("share/man/man1/vantrel.1")],
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                                timeout=60, env={**os.environ, "MANWIDTH": "80"})
+        # Bold and italics come as overstrikes: a character, a backspace, a character.
+        self.assertIn("/usr/share/doc/vantrel/teaching.md", re.sub(".\b", "", result.stdout))
 
     def test_icons(self):
         with open(self.path(f"share/icons/hicolor/32x32/apps/{APP_ID}.png"), "rb") as file:

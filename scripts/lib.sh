@@ -4,11 +4,15 @@
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Debian packages the build and the program need (qt6-wayland: to run on a
-# Wayland desktop too), then what its tests need. dbus-x11 is among them
-# although the tests give every program a session bus of its own: with it,
-# the test of an X session without a bus sees what most desktops' machines
-# do (a bus started for the display), whichever machine it runs on.
+# Wayland desktop too; the Wayland and XCB headers and Qt's platform headers:
+# for what the program asks of a compositor or a window manager beyond what
+# Qt asks), then what its tests need, the desktops they run under among
+# them. dbus-x11 is there although the tests give every program a session
+# bus of its own: with it, the test of an X session without a bus sees what
+# most desktops' machines do (a bus started for the display), whichever
+# machine it runs on.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-private-dev libwayland-dev wayland-protocols libxcb1-dev pkgconf
     fonts-dejavu-core fonts-liberation2 clang-format qt6-wayland)
 TEST_PACKAGES=(xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick python3 python3-xlib
     strace
@@ -16,6 +20,8 @@ TEST_PACKAGES=(xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick pyth
     desktop-file-utils appstream binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
     qt6-wayland weston
     xfwm4 xfce4-panel mutter sway grim wtype python3-gi
+    gnome-shell kwin-wayland kwin-x11 plasma-desktop xwayland qtwayland5 libkf5screen-bin
+    libkf5globalaccel-bin kactivitymanagerd
     build-essential debhelper dpkg-dev lintian man-db git)
 
 # What scripts/windows needs to build Qt and the program for Windows x64:

@@ -8,6 +8,7 @@
 #include "support/mixerstyle.h"
 #include "support/screenfill.h"
 #include "support/startupshow.h"
+#include "support/wayland.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -78,6 +79,7 @@ Application::Application(const char *programName)
     QAccessible::installFactory(&AccessibleTrackBar::create);
     QAccessible::installFactory(&AccessibleReadout::create);
     installFontSubstitutes();
+    Wayland::stopActivationOnFocusMoves();
 }
 
 Application::~Application() = default;

@@ -91,8 +91,9 @@ void ErrorReporter::boxClosed()
     m_box = nullptr;
     m_lastShown = m_pending.takeFirst();
     // Without a window manager nobody hands the activation back, and the
-    // keyboard would stay dead until the user clicks the window.
-    if (m_mainWindow && m_mainWindow->isVisible())
+    // keyboard would stay dead until the user clicks the window. Where it
+    // has it back already, it asks for nothing.
+    if (m_mainWindow && m_mainWindow->isVisible() && !m_mainWindow->isActiveWindow())
         m_mainWindow->activateWindow();
     // The failed paint may have left the screen stale.
     const QWidgetList windows = QApplication::topLevelWidgets();

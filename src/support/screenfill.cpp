@@ -1,20 +1,15 @@
 #include "support/screenfill.h"
 
-#include <QEvent>
+#include "support/compositorfixes.h"
+#include "support/wayland.h"
+#include "support/windowmanager.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
-#include <chrono>
-#include <utility>
-
 namespace {
-
-// How long a window manager has to size the window for its screen's new
-// geometry before the window sizes itself: a window manager answers within
-// milliseconds, and a screen that changes its mode goes dark for longer.
-constexpr std::chrono::milliseconds fitDelay{500};
 
 bool onWayland()
 {
@@ -31,38 +26,42 @@ void ScreenFill::show(QWidget *window)
     fill->showFullScreen();
 }
 
-ScreenFill::ScreenFill(QWidget *window) : QObject(window), m_window(window)
-{
-    m_fitLater.setSingleShot(true);
-    m_fitLater.setInterval(fitDelay);
-    connect(&m_fitLater, &QTimer::timeout, this, &ScreenFill::fitNow);
-}
+ScreenFill::ScreenFill(QWidget *window) : QObject(window), m_window(window) {}
 
 void ScreenFill::showFullScreen()
 {
     if (onWayland()) {
         // Wayland tells a client nothing of the work area: a maximised
-        // window sized from the screen sometimes keeps the full height
-        // below a panel, with the read-outs off screen. Full screen is
-        // sized by the compositor alone, and a demonstration wants the
-        // whole screen anyway.
-        //
-        // Qt counts a window as hidden when the compositor has not called
-        // back for its last frame within 100 ms, and tells the compositor
-        // nothing of a hidden window's new size: mutter, slow to call back
-        // while it moves a window to another screen, then centres the old
-        // size on the new screen. A full-screen window is never covered, so
-        // the time-out (read as the native window is made) is of no use.
-        if (!qEnvironmentVariableIsSet("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT"))
-            qputenv("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT", "0");
+        // window sized from the screen sometimes keeps the full height below
+        // a panel, with the read-outs off screen. Full screen is sized by
+        // the compositor alone, and a demonstration wants the whole screen
+        // anyway. Qt's own request names an output, the first it was told
+        // of; asked for with none once the compositor has placed the
+        // window, full screen is on the output where the compositor puts
+        // new windows (the pointer's or the focused one). A window shown
+        // already has been placed.
+        QWindow *window = nullptr;
+        if (!m_window->isVisible()) {
+            m_window->show();
+            window = m_window->windowHandle();
+        }
+        const bool asked = window && Wayland::afterFirstFrame(window, [window] {
+                               if (!Wayland::requestFullScreen(window))
+                                   window->showFullScreen();
+                           });
+        if (!asked)
+            m_window->showFullScreen();
+    } else if (windowManagerRuns()) {
+        // An X11 window manager places the window where it puts new
+        // windows and puts it above its panels and docks, where a maximised
+        // window keeps to the work area between them.
         m_window->showFullScreen();
     } else {
-        // On X11 a window manager puts a full-screen window above its panels
-        // and docks, where a maximised one keeps to the work area between
-        // them; on Windows Qt itself holds a frameless maximised window to
-        // the work area, beside the task bar. Without a window manager the
-        // state is only a wish, and a frameless window gets no keyboard
-        // focus until it is activated.
+        // Nobody else places or sizes the window: it takes the whole of its
+        // screen (on Windows too, where Qt holds a frameless maximised
+        // window to the work area, beside the task bar). Without a window
+        // manager a frameless window gets no keyboard focus until it is
+        // activated.
         if (const QScreen *screen = m_window->screen())
             m_window->setGeometry(screen->geometry());
         m_window->showFullScreen();
@@ -80,40 +79,27 @@ void ScreenFill::followWindow()
         return;
     m_windowScreen =
         connect(m_window->windowHandle(), &QWindow::screenChanged, this, [this](QScreen *screen) {
-            const QPointer<QScreen> left = followScreen(screen);
+            followScreen(screen);
             fit();
-            fitScale(left, screen);
         });
-    if (onWayland())
-        m_window->windowHandle()->installEventFilter(this);
     followScreen(m_window->screen());
+    CompositorFixes::install(m_window);
 }
 
-QPointer<QScreen> ScreenFill::followScreen(QScreen *screen)
+void ScreenFill::followScreen(QScreen *screen)
 {
     disconnect(m_screenGeometry);
-    const QPointer<QScreen> left = std::exchange(m_screen, screen);
+    m_screen = screen;
     if (screen)
         m_screenGeometry = connect(screen, &QScreen::geometryChanged, this, &ScreenFill::fit);
-    return left;
 }
 
 void ScreenFill::fit()
 {
-    // A window manager or compositor moves and sizes a full-screen window
-    // itself, to the screen it went to; without a window manager nothing
-    // else would. The window manager goes first: asked for a size before it
-    // has seen the screen's new size, openbox takes the window out of full
-    // screen. What it has not sized by then is sized here.
-    if (onWayland() || !m_window->isFullScreen())
-        return;
-    m_fitLater.start();
-}
-
-void ScreenFill::fitNow()
-{
-    // A window shown otherwise (as tests do) is left alone.
-    if (!m_window->isFullScreen())
+    // A window shown otherwise (as tests do) is left alone, and one that a
+    // window manager keeps full screen too: asked for a size before it has
+    // seen its screen's new one, openbox took the window out of full screen.
+    if (!m_window->isFullScreen() || windowManagerRuns())
         return;
     // Through the native window: QWidget::setGeometry() would end the
     // full-screen state.
@@ -121,34 +107,4 @@ void ScreenFill::fitNow()
     const QScreen *screen = window->screen();
     if (screen && window->geometry() != screen->geometry())
         window->setGeometry(screen->geometry());
-}
-
-void ScreenFill::fitScale(const QScreen *left, const QScreen *screen)
-{
-    // A Wayland compositor sizes a full-screen window for the scale of the
-    // screen it is on. Mutter 43 without fractional scaling, moving the
-    // window to a screen of another scale, sizes it for the scale of the
-    // screen it leaves and sends no new size once the window is on the new
-    // one: the window is then twice (or half) that screen's size, the
-    // controls off screen. Asked to maximise a full-screen window, a
-    // compositor answers with the window's size, full screen still, and
-    // mutter then sizes it for the screen it is on (eventFilter() then
-    // un-maximises it). A window whose screen went away is placed anew by
-    // the compositor, for the screen it lands on: the request would only
-    // race with that.
-    if (!onWayland() || !left || !screen || !m_window->isFullScreen() ||
-        !QGuiApplication::screens().contains(left) ||
-        left->devicePixelRatio() == screen->devicePixelRatio())
-        return;
-    m_window->setWindowState(Qt::WindowFullScreen | Qt::WindowMaximized);
-}
-
-bool ScreenFill::eventFilter(QObject *watched, QEvent *event)
-{
-    // The compositor's answer to fitScale(): the window has its size, and
-    // un-maximised it keeps it.
-    if (watched == m_window->windowHandle() && event->type() == QEvent::WindowStateChange &&
-        event->spontaneous() && (m_window->windowHandle()->windowStates() & Qt::WindowMaximized))
-        m_window->setWindowState(Qt::WindowFullScreen);
-    return QObject::eventFilter(watched, event);
 }

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 class QScreen;
 class QWidget;
@@ -10,6 +9,12 @@ class QWidget;
 // Shows the program's window over the whole screen it is on, task bars and
 // docks included, and keeps it there: when the window is moved to another
 // screen, when its screen changes size and when its screen goes away.
+//
+// Where a window manager runs (a Wayland compositor, an X11 window
+// manager), it places the window where it puts new windows and keeps it
+// full screen; where none does, the window takes its screen's geometry
+// itself, at once. A compositor's own faults are met by units of their own
+// (support/compositorfixes.h), each switched on where its fault is.
 class ScreenFill : public QObject
 {
     Q_OBJECT
@@ -19,28 +24,18 @@ public:
     // ScreenFill that follows its screen from then on.
     static void show(QWidget *window);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     explicit ScreenFill(QWidget *window);
 
     void showFullScreen();
     void followWindow();
-    // Follows the screen's geometry from now on; returns the screen left.
-    QPointer<QScreen> followScreen(QScreen *screen);
-    // After the window's screen changed or changed size: gives the window
-    // manager its turn, then fitNow().
+    void followScreen(QScreen *screen);
+    // Gives a full-screen window its screen's geometry where no window
+    // manager does.
     void fit();
-    // Gives a full-screen window its screen's geometry where nobody else did.
-    void fitNow();
-    // On Wayland, has the compositor size the window anew when it has moved
-    // to a screen of another scale.
-    void fitScale(const QScreen *left, const QScreen *screen);
 
     QWidget *m_window;
     QPointer<QScreen> m_screen;
     QMetaObject::Connection m_windowScreen;
     QMetaObject::Connection m_screenGeometry;
-    QTimer m_fitLater;
 };

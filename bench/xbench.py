@@ -23,7 +23,7 @@ import time
 from xharness.layout import Layout
 from xharness.program import Program
 from xharness.wait import TestFailure, wait_until
-from xharness.xserver import BLACK, Input, XServer, shows_window
+from xharness.xserver import BLACK, Input, XServer
 
 FLOOR = (255, 0, 0)  # what the floor window shows
 
@@ -105,7 +105,7 @@ def drag_positions():
 
 
 def start(server, binary, shown=None):
-    shown = shown or (lambda server: shows_window(server.pixels, server.layout()))
+    shown = shown or XServer.shows_window
     started = time.perf_counter()
     program = Program(server, binary)
     try:
@@ -240,10 +240,6 @@ def figure_memory(args, server, samples):
                 exit_and_peak_rss_kb(server, program, Input(server)) / 1024)
 
 
-def count(program, kind, since):
-    return sum(1 for line in program.snapshot()[since:] if line.startswith(kind + " "))
-
-
 def figure_probe(args, server, samples):
     """With the probe build: paints per change, the drag's throughput and the
     idle load."""
@@ -256,14 +252,14 @@ def figure_probe(args, server, samples):
             mark = len(program.snapshot())
             action()
             program.wait_idle(quiet=0.3)
-            return count(program, "paint", mark)
+            return program.count("paint", mark)
 
         mark = len(program.snapshot())
         samples["drag_ms"].append(drag(server, inputs, program) * 1000)
         program.wait_idle(quiet=0.3)
-        changes = count(program, "change", mark)
+        changes = program.count("change", mark)
         samples["drag_changes"].append(changes / DRAG_EVENTS)
-        samples["drag_paints"].append(count(program, "paint", mark) / DRAG_EVENTS)
+        samples["drag_paints"].append(program.count("paint", mark) / DRAG_EVENTS)
 
         # The drag left red at 255, where Up would change nothing.
         inputs.tap("Tab")
@@ -280,7 +276,7 @@ def figure_probe(args, server, samples):
         mark = len(program.snapshot())
         cpu = process_cpu_ns(program.process.pid)
         time.sleep(IDLE_SECONDS)
-        samples["idle_paints"].append(count(program, "paint", mark))
+        samples["idle_paints"].append(program.count("paint", mark))
         samples["idle_cpu"].append(
             (process_cpu_ns(program.process.pid) - cpu) / 1e9 / IDLE_SECONDS * 100)
         exit_and_peak_rss_kb(server, program, inputs)

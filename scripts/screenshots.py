@@ -48,7 +48,7 @@ def press(server, slider, key, shows):
     """Steps a slider from the keyboard: Tab to it from "Slit", where the
     focus rests after every change, then one key; waits until the screen
     shows the result."""
-    Input(server).tap(*["Tab"] * TABS[slider], key)
+    server.keys(*["Tab"] * TABS[slider], key)
     wait_until(shows, 10, interval=0.02, what=f"{key} on the {slider} slider")
 
 

@@ -116,12 +116,8 @@ def main():
         pointer = Input(server)
 
         def thumb(slider):
-            x, y, width, height = slider.queryComponent().getExtents(
-                listener.pyatspi.DESKTOP_COORDS)
-            column = x + width // 2 + 4
-            frame = server.pixels(column, y, 1, height)
-            rows = [row for row in range(y, y + height) if sum(frame.at(column, row)) > 450]
-            return x + width // 2, (rows[0] + rows[-1]) // 2
+            return server.thumb_centre(
+                *slider.queryComponent().getExtents(listener.pyatspi.DESKTOP_COORDS))
 
         def channel_click():
             x, y = thumb(control("slider", "Green"))

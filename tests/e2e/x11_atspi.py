@@ -138,13 +138,10 @@ class ScreenReaderSession(unittest.TestCase):
         self.fail(f"no {role} named {name!r}")
 
     def thumb_centre(self, slider):
-        """Where the slider's thumb is on screen: it is lighter than the groove."""
-        x, y, width, height = slider.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
-        column = x + width // 2 + 4
-        frame = self.server.pixels(column, y, 1, height)
-        rows = [row for row in range(y, y + height) if sum(frame.at(column, row)) > 3 * 150]
-        self.assertTrue(rows, "thumb not found")
-        return x + width // 2, (rows[0] + rows[-1]) // 2
+        """Where the slider's thumb is on screen, the slider found where the
+        screen reader has it."""
+        return self.server.thumb_centre(
+            *slider.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS))
 
 
 class Tree(ScreenReaderSession):

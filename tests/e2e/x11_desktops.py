@@ -27,12 +27,15 @@ import unittest
 from Xlib import X, protocol
 
 from xharness.layout import Layout
+from xharness.pixels import Shot
 from xharness.program import Program
 from xharness.runner import run_tests
+from xharness.screens import stripe
 from xharness.session import Session
+from xharness.steps import assert_ends_cleanly, change, toggle_slit
 from xharness.tools import require
 from xharness.wait import TestFailure, stop_process, wait_until
-from xharness.xserver import BLACK, RED, WHITE, Frame, Input, XServer
+from xharness.xserver import BLACK, RED, WHITE, Input, XServer
 
 ARGS = None
 
@@ -40,10 +43,6 @@ ARGS = None
 # green 40, then a slit width of 20 (a stripe of 20 pixels).
 MIX = (100, 40, 0)
 SLIT_WIDTH = 20
-# The controls' area, beyond the rectangles of the form definition: the
-# read-outs grow to the right with their text.
-CONTROLS_MARGIN = 8
-READOUT_WIDTH = 44
 # The panels and docks of the test's own: a top bar as GNOME has it and a
 # dock at the bottom, both grey, which the mix never is.
 PANEL_GREY = 0x808080
@@ -117,68 +116,6 @@ OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
 
 # --- what the screen shows ---------------------------------------------------
 
-def controls_area(layout, left, top):
-    """The rectangles (left, top, right, bottom) the controls of a window at
-    (left, top) may cover: the group at the bottom right and Exit."""
-    boxes = [layout.box(name, width=READOUT_WIDTH) if name in layout.READOUTS
-             else layout.box(name) for name in ("RBar", "GBar", "BBar", "SlitBar", "SlitBox",
-                                                "Label1", "Label2", "Label3", *layout.READOUTS)]
-    group = (min(box[0] for box in boxes), min(box[1] for box in boxes),
-             max(box[2] for box in boxes), max(box[3] for box in boxes))
-    return [(left + x0 - CONTROLS_MARGIN, top + y0 - CONTROLS_MARGIN,
-             left + x1 + CONTROLS_MARGIN, top + y1 + CONTROLS_MARGIN)
-            for x0, y0, x1, y1 in (group, layout.box("ExitBtn"))]
-
-
-def spans_outside(start, stop, cuts):
-    """[start, stop) less the ranges in cuts, as a list of ranges."""
-    spans, x = [], start
-    for cut_start, cut_stop in sorted(cuts):
-        if cut_start > x:
-            spans.append((x, min(cut_start, stop)))
-        x = max(x, cut_stop)
-    if x < stop:
-        spans.append((x, stop))
-    return [(a, b) for a, b in spans if a < b]
-
-
-def wrong_pixels(frame, columns, skip, limit=8):
-    """The first pixels of the frame that are not the colour their column
-    range wants: columns is a list of (start, stop, colour) across the
-    frame; the rectangles in skip (the controls) are left out. Every pixel
-    of every row is compared."""
-    wrong = []
-    for y in range(frame.y, frame.y + frame.height):
-        cuts = [(x0, x1) for x0, y0, x1, y1 in skip if y0 <= y < y1]
-        row = (y - frame.y) * frame.width
-        for start, stop, colour in columns:
-            red, green, blue = colour
-            for a, b in spans_outside(start, stop, cuts):
-                offset, count = (row + a - frame.x) * 4, b - a
-                pixels = frame.data[offset:offset + count * 4]
-                if (pixels[2::4] != bytes([red]) * count or pixels[1::4] != bytes([green]) * count
-                        or pixels[0::4] != bytes([blue]) * count):
-                    wrong += [(x, y, frame.at(x, y)) for x in range(a, b)
-                              if frame.at(x, y) != colour][:limit - len(wrong)]
-                    if len(wrong) >= limit:
-                        return wrong
-    return wrong
-
-
-def colour_count(frame, colour, skip):
-    """How many pixels of the frame, outside the rectangles in skip, have
-    the colour."""
-    wanted = bytes(reversed(colour))
-    count = 0
-    for y in range(frame.y, frame.y + frame.height):
-        cuts = [(x0, x1) for x0, y0, x1, y1 in skip if y0 <= y < y1]
-        row = (y - frame.y) * frame.width
-        for a, b in spans_outside(frame.x, frame.x + frame.width, cuts):
-            pixels = frame.data[(row + a - frame.x) * 4:(row + b - frame.x) * 4]
-            count += sum(1 for i in range(0, len(pixels), 4) if pixels[i:i + 3] == wanted)
-    return count
-
-
 class Screen:
     """One monitor (or the whole screen) the window should fill."""
 
@@ -192,11 +129,6 @@ class Screen:
 
     def point(self, x, y):
         return self.left + x, self.top + y
-
-    def stripe(self):
-        """The slit view's stripe on this screen, in its pixels."""
-        middle = self.left + self.width // 2
-        return middle - SLIT_WIDTH // 2, middle + SLIT_WIDTH // 2
 
 
 # --- desktops ------------------------------------------------------------------
@@ -398,24 +330,18 @@ class DesktopCase(unittest.TestCase):
                    what=f"the program to lay out at {screen.width}x{screen.height}")
         program.wait_idle()
 
-    def change(self, server, program, keys, **expected):
-        """Keys from "Slit", where the focus rests; waits for their change."""
-        since = program.line_count()
-        Input(server).tap(*keys)
-        return program.wait_change(" ".join(keys), since, focus="SlitBox", **expected)
-
     def set_mix_and_width(self, server, program):
-        """Red 100 and green 40 (page steps of 20), a slit width of 20."""
+        """Red 100 and green 40 (page steps of 20), a slit width of 20: keys
+        from "Slit", where the focus rests and comes back after each."""
         for step in range(1, 6):
-            self.change(server, program, ["Tab", "Prior"], r=255 - 20 * step)
+            change(server, program, ["Tab", "Prior"], r=255 - 20 * step, focus="SlitBox")
         for step in range(1, 3):
-            self.change(server, program, ["Tab", "Tab", "Prior"], g=255 - 20 * step)
-        self.change(server, program, ["Tab"] * 4 + ["Prior"], s=50 - SLIT_WIDTH)
+            change(server, program, ["Tab", "Tab", "Prior"], g=255 - 20 * step,
+                   focus="SlitBox")
+        change(server, program, ["Tab"] * 4 + ["Prior"], s=50 - SLIT_WIDTH, focus="SlitBox")
 
     def set_slit(self, server, program, on):
-        since = program.line_count()
-        Input(server).tap("space")
-        program.wait_state("the slit view" if on else "the mix", since=since, slit=int(on))
+        toggle_slit(server, program, on)
         program.wait_idle()
 
     def assert_values(self, program, slit):
@@ -432,55 +358,47 @@ class DesktopCase(unittest.TestCase):
         at the screen's right and bottom edges. Where the compositor lags,
         every pixel of the program's window is, and the screen shows no
         panel's pixel anywhere."""
-        left, right = screen.left, screen.left + screen.width
         if slit:
-            start, stop = screen.stripe()
-            columns = [(left, start, BLACK), (start, stop, MIX), (stop, right, BLACK)]
+            start, stop = stripe(screen.width, SLIT_WIDTH)
+            columns = [(0, start, BLACK), (start, stop, MIX), (stop, screen.width, BLACK)]
         else:
-            columns = [(left, right, MIX)]
-        skip = controls_area(screen.layout, screen.left, screen.top)
+            columns = [(0, screen.width, MIX)]
+        # In the screen's own coordinates, as its shots have them.
+        skip = screen.layout.controls_area()
         # A compositing window manager (mutter) puts the program's last
         # frame on the screen a moment after the program has sent it.
         last = {}
 
         def shown():
-            last["frame"] = server.pixels(*screen.rect)
-            last["wrong"] = wrong_pixels(last["frame"], columns, skip)
+            last["shot"] = server.shot(*screen.rect)
+            last["wrong"] = last["shot"].wrong(columns, skip)
             return not last["wrong"]
         try:
             wait_until(shown, SCREEN_TIMEOUT, interval=0.05, what=what)
         except TestFailure:
             pass
-        frame = last["frame"]
+        shot = last["shot"]
         if compositor_lags and last["wrong"]:
             window = self.program_window(server)
             image = window.get_image(0, 0, screen.width, screen.height, X.ZPixmap, 0xFFFFFFFF)
-            own = Frame(image.data, screen.left, screen.top, screen.width, screen.height)
-            self.assertEqual(wrong_pixels(own, columns, skip), [],
+            own = Shot(image.data, screen.width, screen.height, 4, (2, 1, 0))
+            self.assertEqual(own.wrong(columns, skip), [],
                              f"{what}: pixels of the program's window that are neither "
                              f"{'the stripe' if slit else 'the mix'} nor the controls")
-            self.assertEqual(colour_count(frame, PANEL, skip), 0,
+            self.assertEqual(shot.count_outside(PANEL, skip), 0,
                              f"{what}: the panels' grey on the screen")
             last["wrong"] = []
-        self.assertEqual(last["wrong"], [], f"{what}: pixels (x, y, colour) that are neither "
-                                            f"{'the stripe' if slit else 'the mix'} nor the "
-                                            f"controls")
+        self.assertEqual(last["wrong"], [], f"{what}: pixels (x, y, colour) of the screen that "
+                                            f"are neither {'the stripe' if slit else 'the mix'} "
+                                            f"nor the controls")
         # The controls where the anchors put them on this screen.
         layout = screen.layout
-        x0, y0, x1, y1 = layout.box("Label1", width=40)
-        self.assertGreater(frame.count(RED, left + x0, screen.top + y0, left + x1,
-                                       screen.top + y1), 10, f"{what}: the caption 'Red'")
+        self.assertGreater(shot.count(RED, *layout.box("Label1", width=40)), 10,
+                           f"{what}: the caption 'Red'")
         for readout in ("RLabel", "SlitLabel"):
-            x0, y0, x1, y1 = layout.box(readout, width=30)
-            self.assertGreater(frame.count(WHITE, left + x0, screen.top + y0, left + x1,
-                                           screen.top + y1), 10, f"{what}: the read-out {readout}")
-        x0, y0, x1, y1 = layout.box("ExitBtn")
-        self.assertGreater(frame.count(WHITE, left + x0, screen.top + y0, left + x1,
-                                       screen.top + y1), 10, f"{what}: Exit")
-
-    def assert_exits_cleanly(self, program):
-        self.assertEqual(program.wait_exit(), 0, program.stderr)
-        self.assertEqual(program.stderr, [])
+            self.assertGreater(shot.count(WHITE, *layout.box(readout, width=30)), 10,
+                               f"{what}: the read-out {readout}")
+        self.assertGreater(shot.count(WHITE, *layout.box("ExitBtn")), 10, f"{what}: Exit")
 
     def click_exit(self, server, screen):
         Input(server).click(*screen.point(*screen.layout.exit_point()))
@@ -505,13 +423,13 @@ class Desktops(DesktopCase):
                 self.set_slit(server, program, True)
                 self.assert_shows(server, screen, True, f"{kind.name}, slit view", lags)
                 self.click_exit(server, screen)
-                self.assert_exits_cleanly(program)
+                assert_ends_cleanly(self, program)
 
                 # The window manager's close request, as a task bar sends it.
                 program = self.start_program(server)
                 self.wait_fills(server, program, screen)
                 server.close(server.find_window("Vantrel"))
-                self.assert_exits_cleanly(program)
+                assert_ends_cleanly(self, program)
 
 
 class Monitors(DesktopCase):
@@ -530,14 +448,9 @@ class Monitors(DesktopCase):
             out.write(OPENBOX_RC)
         server = XServer(3200, 1080, window_manager=True, session=session)
         self.addCleanup(server.stop)
-        self.xrandr(server, "--setmonitor", "laptop", "1920/508x1080/286+0+0", "screen")
-        self.xrandr(server, "--setmonitor", "projector", "1280/338x800/212+1920+0", "none")
+        server.xrandr("--setmonitor", "laptop", "1920/508x1080/286+0+0", "screen")
+        server.xrandr("--setmonitor", "projector", "1280/338x800/212+1920+0", "none")
         return server
-
-    def xrandr(self, server, *args):
-        result = subprocess.run([require("xrandr"), *args], env=server.env(),
-                                capture_output=True, text=True, timeout=30)
-        self.assertEqual(result.returncode, 0, f"xrandr {' '.join(args)}: {result.stderr}")
 
     def move_by_request(self, server, window):
         """_NET_MOVERESIZE_WINDOW to the projector's corner, as a pager or
@@ -575,12 +488,12 @@ class Monitors(DesktopCase):
                 self.assert_shows(server, self.PROJECTOR, True, "the projector, slit view")
 
                 # The projector is unplugged.
-                self.xrandr(server, "--delmonitor", "projector")
+                server.xrandr("--delmonitor", "projector")
                 self.wait_fills(server, program, self.LAPTOP)
                 self.assert_values(program, slit=True)
                 self.assert_shows(server, self.LAPTOP, True, "the laptop's monitor, slit view")
                 self.click_exit(server, self.LAPTOP)
-                self.assert_exits_cleanly(program)
+                assert_ends_cleanly(self, program)
                 server.stop()
 
 
@@ -599,19 +512,13 @@ class ScreenSize(DesktopCase):
                 self.set_mix_and_width(server, program)
                 for width, height in self.SIZES:
                     name = f"{width}x{height}"
-                    if (width, height) != (server.width, server.height):
-                        self.xrandr(server, "--newmode", name, "0", str(width), "0", "0", "0",
-                                    str(height), "0", "0", "0")
-                        self.xrandr(server, "--addmode", "screen", name)
-                    self.xrandr(server, "--output", "screen", "--mode", name)
+                    server.set_size(width, height)
                     screen = Screen(0, 0, width, height)
                     self.wait_fills(server, program, screen)
                     self.assert_values(program, slit=False)
                     self.assert_shows(server, screen, False, f"the screen at {name}")
                 self.click_exit(server, screen)
-                self.assert_exits_cleanly(program)
-
-    xrandr = Monitors.xrandr
+                assert_ends_cleanly(self, program)
 
 
 if __name__ == "__main__":

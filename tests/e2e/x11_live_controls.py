@@ -11,6 +11,7 @@ from Xlib import X
 
 from xharness.program import Program
 from xharness.runner import run_tests
+from xharness.steps import change, toggle_slit
 from xharness.wait import TestFailure, wait_until
 from xharness.xserver import BLACK, WHITE, Input, XServer
 
@@ -50,10 +51,8 @@ class ProgramCase(unittest.TestCase):
         """Tab from "Slit" to a slider, one key there; waits until the change
         has reached the screen and the state shows the expected fields, the
         focus back on "Slit". The key must move the slider."""
-        since = self.program.line_count()
-        self.input.tap(*["Tab"] * TABS[bar], key)
-        return self.program.wait_change(f"{key} on the {bar} slider", since, focus="SlitBox",
-                                        **expected)
+        return change(self.server, self.program, ["Tab"] * TABS[bar] + [key], focus="SlitBox",
+                      **expected)
 
     def set_colour(self, bar, value):
         """Moves a colour slider to show `value` with keys alone: from the
@@ -70,20 +69,7 @@ class ProgramCase(unittest.TestCase):
             self.press(bar, key, **{bar: position})
 
     def thumb_centre(self, bar):
-        """Finds a slider's thumb on screen: it is wider than the groove."""
-        left, top, width, height = self.layout.rect(BARS[bar])
-        x = left + 22 + 4
-        frame = self.server.pixels(x, top, 1, height)
-        rows = [y for y in range(top, top + height) if sum(frame.at(x, y)) > 3 * 150]
-        self.assertTrue(rows, "thumb not found")
-        return left + 22, (rows[0] + rows[-1]) // 2
-
-    def toggle_slit(self, slit):
-        """Space on "Slit", where the focus rests."""
-        since = self.program.line_count()
-        self.input.tap("space")
-        return self.program.wait_state("the slit view" if slit else "the mix", since=since,
-                                       slit=int(slit))
+        return self.server.thumb_centre(*self.layout.rect(BARS[bar]))
 
     def assert_consistent(self):
         state = self.state()
@@ -136,11 +122,6 @@ class ScaledStripe(unittest.TestCase):
             return None
         return wait_until(shown, 20, what="the program's window")
 
-    def change(self, program, server, keys, **expected):
-        since = program.line_count()
-        Input(server).tap(*keys)
-        program.wait_change(" ".join(keys), since, focus="SlitBox", **expected)
-
     def test_stripe_in_device_pixels(self):
         odd_widths = 0
         for scale, (width, height) in self.CASES:
@@ -154,9 +135,9 @@ class ScaledStripe(unittest.TestCase):
                 self.assertEqual((geometry.x, geometry.y), (0, 0))
                 odd_widths += w % 2
                 # Red 20, then a slit width of 21 (the stripe: 20 pixels).
-                self.change(program, server, ["Tab", "Prior"], r=235)
-                self.change(program, server, ["Tab"] * 4 + ["Prior"], s=30)
-                self.change(program, server, ["Tab"] * 4 + ["Up"], s=29, sl=21)
+                change(server, program, ["Tab", "Prior"], r=235, focus="SlitBox")
+                change(server, program, ["Tab"] * 4 + ["Prior"], s=30, focus="SlitBox")
+                change(server, program, ["Tab"] * 4 + ["Up"], s=29, sl=21, focus="SlitBox")
                 program.wait_idle()
                 mix = (20, 0, 0)
                 clear = min(w, width) - int(self.CONTROLS_WIDTH * float(scale))
@@ -168,9 +149,7 @@ class ScaledStripe(unittest.TestCase):
                 for corner in ((0, 0), (min(w, width) - 1, 0)):
                     self.assertEqual(server.pixel(*corner), mix, corner)
 
-                since = program.line_count()
-                Input(server).tap("space")
-                program.wait_state("the slit view", since=since, slit=1)
+                toggle_slit(server, program, True)
                 program.wait_idle()
                 stripe = range(w // 2 - 10, w // 2 + 10)
                 for y in rows:
@@ -251,7 +230,7 @@ class LiveControls(ProgramCase):
         self.program.wait_idle()
         self.assertEqual(self.server.pixel(self.width // 2, 100), mix)
 
-        self.toggle_slit(True)
+        toggle_slit(self.server, self.program, True)
         self.program.wait_idle()
         frame = self.server.pixels()
         middle = self.width // 2
@@ -375,7 +354,7 @@ class UnderOpenbox(ProgramCase):
         self.activate(self.window)
         self.server.unmap_and_wait(self.other)
 
-        self.toggle_slit(True)
+        toggle_slit(self.server, self.program, True)
         self.assert_at_rest("the slit view")
 
         # The pointer resting on Exit: while its hint shows, and after. The

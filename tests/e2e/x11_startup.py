@@ -13,6 +13,7 @@ import unittest
 from xharness.program import Program
 from xharness.runner import run_tests
 from xharness.session import Session
+from xharness.steps import assert_ends_cleanly
 from xharness.wait import wait_until
 from xharness.xserver import BLACK, RED, WHITE, Input, XServer
 
@@ -42,11 +43,6 @@ class Startup(unittest.TestCase):
         # The captions in their own colours.
         self.assertGreater(frame.count(RED, *layout.box("Label1", width=40)), 10)
 
-    def assert_ends_cleanly(self, program):
-        self.assertEqual(program.wait_exit(), 0, program.stderr)
-        self.assertEqual(program.leftovers(), [], "processes left behind")
-        self.assertEqual(program.stderr, [])
-
     def test_starts_black_and_exit_ends_with_zero(self):
         for window_manager in (False, True):
             with self.subTest(window_manager=window_manager), \
@@ -54,14 +50,14 @@ class Startup(unittest.TestCase):
                 program = self.start(server)
                 self.assert_black_with_controls(server)
                 server.click_exit()
-                self.assert_ends_cleanly(program)
+                assert_ends_cleanly(self, program)
 
     def test_close_request_from_the_window_manager(self):
         # A task bar's "close": the window manager sends WM_DELETE_WINDOW.
         with XServer(window_manager=True) as server:
             program = self.start(server)
             server.close(server.find_window("Vantrel"))
-            self.assert_ends_cleanly(program)
+            assert_ends_cleanly(self, program)
 
     def test_command_line_is_ignored(self):
         with XServer() as server:
@@ -125,7 +121,7 @@ class Startup(unittest.TestCase):
             inputs.click(*server.layout().centre("SlitBox"))
             program.wait_state("the slit view", slit=1)
             server.click_exit()
-            self.assert_ends_cleanly(program)
+            assert_ends_cleanly(self, program)
 
 
 def end_leftovers(programs):

@@ -20,6 +20,7 @@ import unittest
 
 from xharness.program import Program
 from xharness.runner import run_tests
+from xharness.steps import assert_ends_cleanly
 from xharness.tools import require
 from xharness.wait import wait_until
 from xharness.xserver import Input, XServer
@@ -105,7 +106,9 @@ class HostileStartup(unittest.TestCase):
         Input(cls.server).move(5, 5, sync=True)
         try:
             program, cls.reference = cls.start_and_look([], {})
-            cls.exit(program)
+            with program:
+                cls.exit(program)
+                program.wait_exit()
         except Exception:
             cls.tearDownClass()
             raise
@@ -139,23 +142,21 @@ class HostileStartup(unittest.TestCase):
 
     @classmethod
     def exit(cls, program):
+        """Clicks Exit, and takes the pointer off it for the next start."""
         cls.server.click_exit()
         Input(cls.server).move(5, 5, sync=True)
-        try:
-            return program.wait_exit()
-        finally:
-            program.stop()
 
     def assert_runs_the_same(self, arguments, environment, prefix=()):
         program, frame = self.start_and_look(arguments, environment, prefix=prefix)
+        self.addCleanup(program.stop)
         self.assertTrue(program.alive(), program.stderr)
         if frame.data != self.reference.data:
             differing = next((x, y) for y in range(frame.height) for x in range(frame.width)
                              if frame.at(x, y) != self.reference.at(x, y))
             self.fail(f"the screen differs, first at {differing}: {frame.at(*differing)} "
                       f"instead of {self.reference.at(*differing)}")
-        self.assertEqual(self.exit(program), 0, program.stderr)
-        self.assertEqual(program.stderr, [])
+        self.exit(program)
+        assert_ends_cleanly(self, program)
 
     def test_runs_the_same(self):
         for name, arguments, environment in cases(self.bait):

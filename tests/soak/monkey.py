@@ -33,7 +33,6 @@ import argparse
 import collections
 import random
 import signal
-import subprocess
 import sys
 import time
 
@@ -42,7 +41,6 @@ from Xlib.ext import xtest
 
 from xharness.layout import Layout
 from xharness.program import Program
-from xharness.tools import require
 from xharness.wait import TestFailure, wait_until
 from xharness.xserver import BLACK, WHITE, XServer
 
@@ -95,7 +93,6 @@ class Monkey:
         self.window = None
         self.helper = None
         self.helper_mapped = False
-        self.added_modes = set()
         self.last_frame = None
         # Per control, the lines of its area that showed nothing but the
         # window's colour at the start: they must show the window's colour
@@ -162,19 +159,10 @@ class Monkey:
     def make_helper(self):
         self.helper = self.server.other_window(*HELPER_GEOMETRY, name=HELPER_NAME)
 
-    def xrandr(self, *args):
-        subprocess.run([require("xrandr"), *args], env=self.server.env(), capture_output=True,
-                       timeout=30)
-
     def resize_screen(self, size):
         width, height = size
         name = f"{width}x{height}"
-        if size != SIZES[0] and name not in self.added_modes:
-            self.xrandr("--newmode", name, "0", str(width), "0", "0", "0", str(height),
-                        "0", "0", "0")
-            self.xrandr("--addmode", "screen", name)
-            self.added_modes.add(name)
-        self.xrandr("--output", "screen", "--mode", name)
+        self.server.set_size(width, height)
         geometry = self.server.root.get_geometry()
         if (geometry.width, geometry.height) != size:
             raise Failure(f"the server did not take the screen size {name}")

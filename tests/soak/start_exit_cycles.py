@@ -17,6 +17,7 @@ import unittest
 
 from xharness.program import Program
 from xharness.runner import run_tests
+from xharness.steps import assert_ends_cleanly
 from xharness.tools import require
 from xharness.wait import wait_until
 from xharness.xserver import Input, XServer
@@ -46,11 +47,8 @@ class StartExitCycles(unittest.TestCase):
         self.addCleanup(program.stop)
         program.wait_shown()
         server.click_exit()
-        code = program.wait_exit()
+        assert_ends_cleanly(self, program)
         program.stop()
-        self.assertEqual(code, 0, program.stderr)
-        self.assertEqual(program.stderr, [])
-        self.assertEqual(program.leftovers(), [], "processes left")
         # The window is gone from the screen too.
         wait_until(lambda: not server.shows_window(), 5, what="the window to go")
         return time.monotonic() - started

@@ -37,12 +37,15 @@ import time
 import unittest
 
 from xharness.layout import Layout
+from xharness.pixels import ppm_shot
 from xharness.program import Program
 from xharness.runner import run_tests
+from xharness.screens import BLACK, Output, screen_faults
 from xharness.session import Session
+from xharness.steps import assert_ends_cleanly, change, toggle_slit
 from xharness.tools import require
 from xharness.wait import TestFailure, stop_process, wait_until
-from xharness.xserver import BLACK, RED, WHITE, Input, XServer
+from xharness.xserver import Input, XServer
 from Xlib import X, protocol
 
 ARGS = None
@@ -50,7 +53,6 @@ ARGS = None
 # Green 20 (Tab Tab Page Up from the start): dark, so texts are white; and a
 # slit width of 20 (four Tabs and Page Up): the stripe is 20 device pixels.
 MIX = (0, 20, 0)
-LIME, BLUE = (0, 255, 0), (0, 0, 255)
 SET_UP = {"g": 235, "s": 30, "gl": 20, "sl": 20}
 SLIT_WIDTH = 20
 
@@ -60,82 +62,8 @@ SLIT_WIDTH = 20
 SETTLE_TIMEOUT = 120
 START_TIMEOUT = 30
 KEY_HOLD = 0.05
-
-# Where the controls may lie, in logical pixels from the window's right and
-# bottom edges (the group of sliders) and from its right and top edges (Exit).
-GROUP_FROM_RIGHT, GROUP_FROM_BOTTOM = 280, 297
-EXIT_FROM_RIGHT, EXIT_BOTTOM = 112, 67
-
-
-class Output:
-    """One output: its name, where the shell lays it out, its size in device
-    pixels and its scale."""
-
-    def __init__(self, name, x, y, width, height, scale):
-        self.name, self.x, self.y = name, x, y
-        self.width, self.height, self.scale = width, height, scale
-
-    def logical_size(self):
-        return self.width // self.scale, self.height // self.scale
-
-    def __repr__(self):
-        return f"{self.name} ({self.width}x{self.height} at scale {self.scale})"
-
-
-class Shot:
-    """An output's device pixels: `size` bytes a pixel, the red, green and
-    blue bytes at `offsets` within it (grim's PPM, the X server's BGRX)."""
-
-    def __init__(self, data, width, height, size, offsets):
-        self.data, self.width, self.height = data, width, height
-        self.size, self.offsets = size, offsets
-
-    def at(self, x, y):
-        start = (y * self.width + x) * self.size
-        return tuple(self.data[start + offset] for offset in self.offsets)
-
-    def run_is(self, y, left, right, colour):
-        """Whether pixels [left, right) of row y all have the colour."""
-        if right <= left:
-            return True
-        start = (y * self.width + left) * self.size
-        end = (y * self.width + right) * self.size
-        return all(self.data[start + offset:end:self.size] == bytes([value]) * (right - left)
-                   for offset, value in zip(self.offsets, colour))
-
-    def count(self, colour, left, top, right, bottom):
-        return sum(1 for y in range(top, bottom) for x in range(left, right)
-                   if self.at(x, y) == colour)
-
-    def save(self, path):
-        rgb = bytearray(self.width * self.height * 3)
-        for channel, offset in enumerate(self.offsets):
-            rgb[channel::3] = self.data[offset::self.size]
-        subprocess.run([require("convert"), "-size", f"{self.width}x{self.height}", "-depth", "8",
-                        "rgb:-", path], input=bytes(rgb), check=True, timeout=60)
-
-
-def ppm_shot(data):
-    """A Shot of a binary PPM (P6, 8 bits), as grim writes it."""
-    fields, position = [], 0
-    while len(fields) < 4:
-        while data[position:position + 1].isspace():
-            position += 1
-        if data[position:position + 1] == b"#":
-            position = data.index(b"\n", position) + 1
-            continue
-        end = position
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[position:end])
-        position = end
-    if fields[0] != b"P6" or fields[3] != b"255":
-        raise TestFailure(f"not an 8-bit PPM: {fields}")
-    width, height = int(fields[1]), int(fields[2])
-    pixels = data[position + 1:position + 1 + width * height * 3]
-    if len(pixels) != width * height * 3:
-        raise TestFailure(f"a PPM of {width}x{height} with {len(pixels)} bytes of pixels")
-    return Shot(pixels, width, height, 3, (0, 1, 2))
+# How far mutter's pointer may reach from its tip, with room to spare.
+POINTER = 24
 
 
 def run_quietly(command, env, timeout=20, **kwargs):
@@ -294,6 +222,10 @@ bindsym Mod4+Shift+Left move left
         self.xserver.display.sync()
         self.outputs = [kept for kept in self.outputs if kept is not output]
 
+    def drawn_over(self, output):
+        """Nothing: grim's shots leave the pointer out."""
+        return ()
+
     def close_window(self):
         """The shell's close request (sway's `kill`)."""
         self.command('[app_id="org.vantrel.Vantrel"]', "kill")
@@ -394,11 +326,12 @@ class NestedMutter:
         if sorted(logical) != sorted(expected):
             raise TestFailure(f"mutter laid its monitors out as {logical}, not {expected}")
         # X sends the keys to mutter's window under the pointer, and mutter
-        # draws the pointer: it rests on the first output, in the corner of
-        # the controls' area that no control covers.
+        # draws the pointer: it rests at the first output's bottom edge, below
+        # the sliders' group, where no control is.
         first = self.outputs[0]
-        Input(self.xserver).move(first.x + first.width - GROUP_FROM_RIGHT + 4,
-                                 first.y + first.height - 3, sync=True)
+        left = Layout(*first.logical_size()).controls_area()[0][0]
+        self.pointer = (first.x + left + 4, first.y + first.height - 3)
+        Input(self.xserver).move(*self.pointer, sync=True)
 
     def log_text(self):
         self.log.flush()
@@ -427,8 +360,15 @@ class NestedMutter:
         return self._display_config("GetCurrentState")
 
     def shot(self, output):
-        frame = self.xserver.pixels(output.x, output.y, output.width, output.height)
-        return Shot(frame.data, output.width, output.height, 4, (2, 1, 0))
+        return self.xserver.shot(*output.rect)
+
+    def drawn_over(self, output):
+        """The device pixels of the output that mutter's pointer (an arrow
+        of 24 pixels, its tip on the pointer) may cover."""
+        x, y = self.pointer[0] - output.x, self.pointer[1] - output.y
+        if not (0 <= x < output.width and 0 <= y < output.height):
+            return ()
+        return ((x - POINTER, y - POINTER, x + 2 * POINTER, y + 2 * POINTER),)
 
     def press(self, *chord):
         """Presses the keys together and lets them go. mutter reads the
@@ -480,57 +420,6 @@ class NestedMutter:
         self.xserver.stop()
 
 
-def group_and_exit(output):
-    """The device-pixel rectangles (left, top, right, bottom) that the
-    controls may cover: the sliders' group at the bottom right, Exit at the
-    top right."""
-    scale, width, height = output.scale, output.width, output.height
-    return ((width - GROUP_FROM_RIGHT * scale, height - GROUP_FROM_BOTTOM * scale, width, height),
-            (width - EXIT_FROM_RIGHT * scale, 0, width, EXIT_BOTTOM * scale))
-
-
-def wrong_pixels(shot, output, slit):
-    """Where the output shows something other than the window as it should
-    be: the mix (or black, and the stripe of the mix in the slit view) on
-    every pixel outside the controls, and each control in its place, at the
-    output's scale. Returns a description of the first faults, or None."""
-    if (shot.width, shot.height) != (output.width, output.height):
-        return f"a shot of {shot.width}x{shot.height}"
-    group, exit_area = group_and_exit(output)
-    middle = output.width // 2
-    stripe = (middle - SLIT_WIDTH // 2, middle + SLIT_WIDTH // 2)
-    faults = []
-    for y in range(output.height):
-        right = output.width
-        if y >= group[1]:
-            right = group[0]
-        elif y < exit_area[3]:
-            right = exit_area[0]
-        if slit:
-            runs = [(0, stripe[0], BLACK), (stripe[0], stripe[1], MIX), (stripe[1], right, BLACK)]
-        else:
-            runs = [(0, right, MIX)]
-        for left, end, colour in runs:
-            if not shot.run_is(y, left, min(end, right), colour):
-                x = next(x for x in range(left, min(end, right)) if shot.at(x, y) != colour)
-                faults.append(f"({x}, {y}) is {shot.at(x, y)}, not {colour}")
-                break
-        if len(faults) >= 5:
-            break
-    # The controls, each where it belongs: the captions in their colours,
-    # the read-outs' and Exit's white texts.
-    layout = Layout(*output.logical_size())
-    scale = output.scale
-    for name, colour in (("Label1", RED), ("Label2", LIME), ("Label3", BLUE), ("RLabel", WHITE),
-                         ("GLabel", WHITE), ("BLabel", WHITE), ("SlitLabel", WHITE),
-                         ("ExitBtn", WHITE)):
-        left, top, right, bottom = layout.box(name, width=layout.rect(name)[2] + 10)
-        found = shot.count(colour, left * scale, top * scale, right * scale, bottom * scale)
-        if found < 12 * scale * scale:
-            faults.append(f"{name}: {found} pixels of {colour} where it belongs")
-    return "; ".join(faults) or None
-
-
 class TwoOutputs(unittest.TestCase):
     shots = 0
 
@@ -545,21 +434,13 @@ class TwoOutputs(unittest.TestCase):
         wait_until(lambda: not program.alive() or program.state(), START_TIMEOUT * 2,
                    what="the first paint")
         self.assertTrue(program.alive(), " | ".join(program.stderr))
-        self.wait_sized(program, first, "the window at the start")
+        # The program asks for full screen once its first frame is shown: the
+        # first keys wait for the window on the screen as it starts, black.
+        self.wait_on(shell, program, first, False, "the window at the start", BLACK)
         # The set-up, one change at a time.
-        self.change(shell, program, ["Tab", "Tab", "Prior"], g=235, gl=20)
-        self.change(shell, program, ["Tab"] * 4 + ["Prior"], s=30, sl=20)
+        change(shell, program, ["Tab", "Tab", "Prior"], SETTLE_TIMEOUT, g=235, gl=20)
+        change(shell, program, ["Tab"] * 4 + ["Prior"], SETTLE_TIMEOUT, s=30, sl=20)
         return program
-
-    def change(self, shell, program, keys, **expected):
-        since = program.line_count()
-        shell.keys(*keys)
-        program.wait_change(" ".join(keys), since, timeout=SETTLE_TIMEOUT, **expected)
-
-    def toggle_slit(self, shell, program, slit):
-        since = program.line_count()
-        shell.keys("space")
-        program.wait_state("Space", since=since, timeout=SETTLE_TIMEOUT, slit=int(slit))
 
     def wait_sized(self, program, output, what):
         """Waits until the probe reports the window at the output's size,
@@ -576,7 +457,7 @@ class TwoOutputs(unittest.TestCase):
         except TestFailure as failure:
             raise TestFailure(f"{failure}; the probe reports {program.last_state}") from None
 
-    def wait_on(self, shell, program, output, slit, what):
+    def wait_on(self, shell, program, output, slit, what, mix=MIX):
         """Waits until the window fills the output, as the probe reports its
         size and as the output shows it; fails with the last fault seen."""
         self.wait_sized(program, output, what)
@@ -584,7 +465,8 @@ class TwoOutputs(unittest.TestCase):
 
         def shows():
             last[0] = shell.shot(output)
-            last[1] = wrong_pixels(last[0], output, slit)
+            last[1] = screen_faults(last[0], output, mix, slit, SLIT_WIDTH,
+                                    skip=shell.drawn_over(output))
             return last[1] is None
         try:
             wait_until(shows, SETTLE_TIMEOUT, interval=0.5, what=f"{what}: {output} showing "
@@ -612,7 +494,7 @@ class TwoOutputs(unittest.TestCase):
         """The window on the output, in both views, values unchanged."""
         self.wait_on(shell, program, output, slit_first, what)
         self.assert_values(program, slit_first, what)
-        self.toggle_slit(shell, program, not slit_first)
+        toggle_slit(shell, program, not slit_first, SETTLE_TIMEOUT)
         self.wait_on(shell, program, output, not slit_first, what)
         return not slit_first
 
@@ -621,7 +503,7 @@ class TwoOutputs(unittest.TestCase):
         views, values unchanged."""
         self.wait_sized(program, output, what)
         self.assert_values(program, slit_first, what)
-        self.toggle_slit(shell, program, not slit_first)
+        toggle_slit(shell, program, not slit_first, SETTLE_TIMEOUT)
         self.wait_sized(program, output, what)
 
     def move_around(self, shell, program):
@@ -637,17 +519,12 @@ class TwoOutputs(unittest.TestCase):
         return self.assert_fills(shell, program, second, "moved to the second output again",
                                  slit)
 
-    def assert_ends_cleanly(self, program):
-        self.assertEqual(program.wait_exit(), 0, program.stderr)
-        self.assertEqual(program.stderr, [])
-        self.assertEqual(program.leftovers(), [], "processes left behind")
-
     def test_sway(self):
         shell = Sway("headless")
         program = self.start(shell)
         self.move_around(shell, program)
         shell.close_window()
-        self.assert_ends_cleanly(program)
+        assert_ends_cleanly(self, program)
 
     def test_sway_output_removed(self):
         shell = Sway("x11")
@@ -660,7 +537,7 @@ class TwoOutputs(unittest.TestCase):
         self.assert_fills(shell, program, first, "its output removed", slit)
         layout = Layout(*first.logical_size())
         shell.click(first, *layout.exit_point())
-        self.assert_ends_cleanly(program)
+        assert_ends_cleanly(self, program)
 
     def test_mutter(self):
         shell = NestedMutter()
@@ -675,7 +552,7 @@ class TwoOutputs(unittest.TestCase):
         # take the remaining output's size, keep its values and answer keys.
         self.assert_sized_with_values(shell, program, first, "its output removed", slit)
         shell.close_window()
-        self.assert_ends_cleanly(program)
+        assert_ends_cleanly(self, program)
 
 
 if __name__ == "__main__":

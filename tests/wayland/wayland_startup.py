@@ -24,6 +24,7 @@ from xharness.layout import Layout
 from xharness.program import Program
 from xharness.runner import run_tests
 from xharness.session import Session
+from xharness.steps import assert_ends_cleanly
 from xharness.tools import require
 from xharness.wait import TestFailure, stop_process, wait_until
 from xharness.xserver import BLACK, WHITE, Frame, Input, XServer, shows_window
@@ -201,9 +202,7 @@ class WaylandStartup(unittest.TestCase):
         program = self.start(weston, {
             "ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"})
         Input(xserver).click(*weston.layout().exit_point())
-        self.assertEqual(program.wait_exit(), 0, program.stderr)
-        self.assertEqual(program.leftovers(), [], "processes left behind")
-        self.assert_no_platform_errors(program)
+        assert_ends_cleanly(self, program)
 
 
 if __name__ == "__main__":

@@ -28,6 +28,7 @@ import unittest
 
 from xharness.chromium import Chromium
 from xharness.layout import Layout
+from xharness.pixels import thumb_centre
 from xharness.runner import run_tests
 from xharness.wait import TestFailure, wait_until
 from xharness.website import WebSite
@@ -213,12 +214,9 @@ class ProgramPage(BrowserCase):
         # The thumb sits at the bottom of its groove (position 255): the
         # finger goes from there to above the slider's top end.
         shot = self.page.screenshot()
-        x = left + width // 2
-        rows = [y for y in range(top, top + height)
-                if sum(shot.at(round((x + 4) * ratio), round(y * ratio))) > 3 * 150]
-        self.assertTrue(rows, "the red slider's thumb was not found")
-        start = (x, (rows[0] + rows[-1]) // 2)
-        path = [start] + [(x, start[1] - step) for step in range(10, height + 20, 10)]
+        x, y = thumb_centre(lambda x, y: shot.at(round(x * ratio), round(y * ratio)),
+                            left, top, width, height)
+        path = [(x, y)] + [(x, y - step) for step in range(10, height + 20, 10)]
         self.page.touch_drag(path)
         self.wait_screen(RED, "the page red after the drag")
 

@@ -4,7 +4,11 @@ benchmarks share:
 - xserver: a private Xvfb (optionally with openbox), its pixels, real input
   through the X test extension, and whether the screen shows the window;
 - program: the program under test and what its probe build reports;
+- steps: what the tests do with it through a shell: a change by keys, the
+  slit view switched, its clean end;
 - layout: where the window's controls lie, read from the form definition;
+- pixels: a picture's pixels from any source, and the checks run on them;
+- screens: what an output should show of the window, and where it does not;
 - tools: the outside programs the tests need, each with its Debian package;
 - runner: runs a test module under ctest; wait: bounded waits.
 

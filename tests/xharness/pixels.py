@@ -32,6 +32,19 @@ class Shot:
         return sum(1 for y in range(top, bottom) for x in range(left, right)
                    if self.at(x, y) == colour)
 
+    def count_outside(self, colour, skip):
+        """How many pixels outside the rectangles in skip have the colour."""
+        wanted = bytes(colour)
+        found = 0
+        for y in range(self.height):
+            cuts = [(x0, x1) for x0, y0, x1, y1 in skip if y0 <= y < y1]
+            for a, b in spans_outside(0, self.width, cuts):
+                start = (y * self.width + a) * self.size
+                row = [self.data[start + offset:start + (b - a) * self.size:self.size]
+                       for offset in self.offsets]
+                found += sum(1 for pixel in zip(*row) if bytes(pixel) == wanted)
+        return found
+
     def wrong(self, columns, skip=(), limit=8):
         """The first pixels (x, y, colour) that are not the colour their
         column range wants: columns is a list of (start, stop, colour)
@@ -55,6 +68,18 @@ class Shot:
             rgb[channel::3] = self.data[offset::self.size]
         subprocess.run([require("convert"), "-size", f"{self.width}x{self.height}", "-depth", "8",
                         "rgb:-", path], input=bytes(rgb), check=True, timeout=60)
+
+
+def thumb_centre(at, left, top, width, height):
+    """Where a slider's thumb is, given its rectangle and at(x, y), a
+    pixel's colour: a column beside the groove's middle crosses the thumb
+    alone, which is lighter than anything else there (over 150 a channel).
+    Returns the thumb's middle on the groove."""
+    x = left + width // 2
+    rows = [y for y in range(top, top + height) if sum(at(x + 4, y)) > 3 * 150]
+    if not rows:
+        raise TestFailure(f"no slider's thumb in {(left, top, width, height)}")
+    return x, (rows[0] + rows[-1]) // 2
 
 
 def spans_outside(start, stop, cuts):

@@ -191,6 +191,16 @@ class Program:
         except subprocess.TimeoutExpired:
             raise TestFailure(f"the program did not exit within {timeout}s") from None
 
+    def wait_output(self, timeout=5):
+        """Waits until all the program wrote has been read: its pipes closed,
+        as they are when it has ended, unless something it left behind holds
+        them. Whether it printed anything is known only then."""
+        deadline = time.monotonic() + timeout
+        for reader in self._readers:
+            reader.join(max(0, deadline - time.monotonic()))
+        if any(reader.is_alive() for reader in self._readers):
+            raise TestFailure(f"the program's output stayed open {timeout}s after it ended")
+
     def leftovers(self):
         """Processes still running with this program's mark: itself and
         anything it started."""

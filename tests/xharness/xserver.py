@@ -9,6 +9,7 @@ import time
 import zlib
 
 from xharness.layout import Layout
+from xharness.pixels import Shot, thumb_centre
 from xharness.session import Session
 from xharness.tools import require
 from xharness.wait import TestFailure, stop_process, wait_until
@@ -39,6 +40,11 @@ class Frame:
         """How many pixels of the rectangle [left, right) x [top, bottom) have the colour."""
         return sum(1 for yy in range(top, bottom) for xx in range(left, right)
                    if self.at(xx, yy) == colour)
+
+    def shot(self):
+        """The frame as a Shot, in its own coordinates, for the checks in
+        xharness.pixels and xharness.screens."""
+        return Shot(self.data, self.width, self.height, 4, (2, 1, 0))
 
     def save_png(self, path):
         """Writes the frame as an RGB PNG."""
@@ -206,6 +212,33 @@ class XServer:
         """The environment of a program on this display, in its session."""
         return self.session.env(DISPLAY=self.name, **extra)
 
+    def keys(self, *names):
+        """Taps the keys in turn, as xharness.steps has a shell do."""
+        Input(self).tap(*names)
+
+    def xrandr(self, *args):
+        """Runs xrandr on this display: a new screen size or mode, a RandR
+        monitor added or taken away. Fails with xrandr's own words."""
+        result = subprocess.run([require("xrandr"), *args], env=self.env(), capture_output=True,
+                                text=True, timeout=30)
+        if result.returncode != 0:
+            raise TestFailure(f"xrandr {' '.join(args)} failed ({result.returncode}): "
+                              f"{result.stderr.strip()}")
+
+
+    def set_size(self, width, height):
+        """Gives Xvfb's one output a mode of that size (made once) and sets
+        it, as when another resolution is chosen or a projector mirrored.
+        The screen's own size is the mode it started with."""
+        name = f"{width}x{height}"
+        modes = getattr(self, "_modes", {f"{self.width}x{self.height}"})
+        if name not in modes:
+            self.xrandr("--newmode", name, "0", str(width), "0", "0", "0", str(height), "0", "0",
+                        "0")
+            self.xrandr("--addmode", "screen", name)
+            modes.add(name)
+        self._modes = modes
+        self.xrandr("--output", "screen", "--mode", name)
     def layout(self):
         """Where the controls lie on the full-screen window."""
         return Layout(self.width, self.height)
@@ -219,6 +252,16 @@ class XServer:
 
     def pixel(self, x, y):
         return self.pixels(x, y, 1, 1).at(x, y)
+
+    def shot(self, x=0, y=0, width=None, height=None):
+        """A rectangle of the screen (a monitor, an output) as a Shot."""
+        return self.pixels(x, y, width, height).shot()
+
+    def thumb_centre(self, left, top, width, height):
+        """Where the thumb of the slider at that rectangle is on the screen
+        (see xharness.pixels.thumb_centre); reads one column."""
+        column = self.pixels(left + width // 2 + 4, top, 1, height)
+        return thumb_centre(column.at, left, top, width, height)
 
     def shows_window(self):
         return shows_window(self.pixels, self.layout())

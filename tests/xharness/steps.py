@@ -1,0 +1,40 @@
+"""Steps the tests take with the program through a shell: a change made
+with keys, the slit view switched, the end. A shell is anything with
+keys(*names): an XServer, or a Wayland compositor as a test starts it. The
+steps wait for what the probe build reports, not for a time, so that the
+next keys never land before the program has dealt with these."""
+
+import re
+
+from xharness.program import EXIT_TIMEOUT
+
+
+def change(shell, program, keys, timeout=10, **expected):
+    """Presses the keys and waits until the change they make has reached the
+    screen and the probe's state shows the expected fields; returns that
+    state."""
+    since = program.line_count()
+    shell.keys(*keys)
+    return program.wait_change(" ".join(keys), since, timeout=timeout, **expected)
+
+
+def toggle_slit(shell, program, slit, timeout=10):
+    """Space on "Slit", where the focus rests; waits for a paint in the view
+    asked for and returns its state."""
+    since = program.line_count()
+    shell.keys("space")
+    return program.wait_state("the slit view" if slit else "the mix", since=since,
+                              timeout=timeout, slit=int(slit))
+
+
+def assert_ends_cleanly(case, program, ignored=None, timeout=EXIT_TIMEOUT):
+    """The program ends with 0, has printed nothing on stderr and leaves no
+    process behind. `ignored` (a regular expression) names the lines of
+    stderr a test asked for, such as a Wayland trace; every other line is a
+    fault."""
+    code = program.wait_exit(timeout)
+    program.wait_output()
+    case.assertEqual(code, 0, program.stderr[-10:])
+    printed = [line for line in program.stderr if not (ignored and re.search(ignored, line))]
+    case.assertEqual(printed, [], "printed on stderr")
+    case.assertEqual(program.leftovers(), [], "processes left behind")

@@ -1,0 +1,274 @@
+"""The window over the whole screen under the desktops classrooms run, as a
+table: each row is a shell (with its outputs) and the screen changes a
+teacher makes, each change with the output the window must then fill.
+
+After every step the output the window is on shows every device pixel as
+the mix, or black with the slit's 20-pixel stripe in its middle, but for the
+controls, which stand at that output's right and bottom edges at its scale
+(checked in both views); the values are as they were and a key still
+changes one. The program ends with 0 and nothing on stderr, by a click on
+Exit or by the shell's close request, and leaves nothing running. Under
+Wayland the program asks for no activation while it is active (its requests
+are counted from its own Wayland log).
+
+    python3 desktop_table.py --probe PROBE [--rows gnome-wayland,...]
+
+VANTREL_TEST_SHOTS=FOLDER keeps every output checked as a PNG there."""
+
+import os
+import re
+import sys
+import unittest
+
+from xharness.gnome import GnomeShell
+from xharness.kde import KWinWayland, KWinX11
+from xharness.program import Program
+from xharness.runner import run_tests
+from xharness.screens import screen_faults
+from xharness.steps import assert_ends_cleanly, change, toggle_slit
+from xharness.wait import TestFailure, wait_until
+
+ARGS = None
+
+# Red 20 (Tab, Page Up from the start), dark enough for white texts; a slit
+# width of 20 (four Tabs and Page Up): the stripe is 20 device pixels.
+MIX = (20, 0, 0)
+SLIT_WIDTH = 20
+SET_UP = {"r": 235, "s": 30, "rl": 20, "sl": 20}
+# A bound for a hang, not a measure: the sanitizer build paints a 2560x1600
+# window in seconds on a busy machine, and the shells start slowly there.
+SETTLE_TIMEOUT = int(os.environ.get("VANTREL_SETTLE_TIMEOUT", 120))
+START_TIMEOUT = 60
+
+ACTIVATION = re.compile(r"xdg_activation_v1@\d+\.(activate|get_activation_token)\(")
+WAYLAND_TRACE = re.compile(r"^\[ *\d+\.\d+\] ")
+
+
+# --- the steps of a row ----------------------------------------------------------
+
+class Opens:
+    """The program starts; the window fills output `index`."""
+
+    def __init__(self, index):
+        self.index = index
+
+    def __str__(self):
+        return f"opens on output {self.index}"
+
+
+class Move:
+    """The shell's own keys move the window to the output on that side."""
+
+    def __init__(self, direction, index):
+        self.direction, self.index = direction, index
+
+    def __str__(self):
+        return f"moved {self.direction.lower()} to output {self.index}"
+
+    def run(self, shell):
+        shell.move(self.direction)
+
+
+class Unplug:
+    """Output `index` goes, as when a projector's cable is pulled; the
+    window fills output `lands` (an index among the outputs before)."""
+
+    def __init__(self, index, lands):
+        self.removed, self.index = index, lands
+
+    def __str__(self):
+        return f"output {self.removed} unplugged"
+
+    def run(self, shell):
+        shell.remove(shell.outputs[self.removed])
+
+
+class Resize:
+    """On X11: the screen takes another size (another resolution chosen, a
+    projector mirrored); the window fills it."""
+
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.index = 0
+
+    def __str__(self):
+        return f"the screen at {self.width}x{self.height}"
+
+    def run(self, shell):
+        shell.resize(self.width, self.height)
+
+
+class Row:
+    def __init__(self, name, start, steps, end="exit"):
+        self.name, self.start, self.steps, self.end = name, start, steps, end
+
+
+ROWS = [
+    # GNOME Shell 43, headless: a laptop's screen and a projector of another
+    # scale beside it; the window goes to the projector and the projector
+    # goes away.
+    Row("gnome-wayland",
+        lambda: GnomeShell(((1920, 1080, 1), (2560, 1600, 2))),
+        [Opens(0), Move("Right", 1), Unplug(1, lands=0)]),
+    # The second screen is the primary one and holds the pointer: the
+    # window opens there, where GNOME puts new windows.
+    Row("gnome-wayland-primary",
+        lambda: GnomeShell(((1920, 1080, 1), (1920, 1080, 1)), primary=1, pointer=1),
+        [Opens(1)], end="close"),
+    # GNOME Shell 43 on X11 (on Xvfb, whose one output cannot be split into
+    # monitors that mutter sees): the screen changes size and back.
+    Row("gnome-x11",
+        lambda: GnomeShell(((1920, 1080, 1),), x11=True),
+        [Opens(0), Resize(1280, 800), Resize(1920, 1080)]),
+    # KDE Plasma 5.27 on Wayland, with plasmashell's panel: as under GNOME.
+    Row("kde-wayland",
+        lambda: KWinWayland(((1920, 1080, 1), (2560, 1600, 2))),
+        [Opens(0), Move("Right", 1), Unplug(1, lands=0)]),
+    Row("kde-wayland-primary",
+        lambda: KWinWayland(((1920, 1080, 1), (1920, 1080, 1)), primary=1, pointer=1),
+        [Opens(1)], end="close"),
+    # KDE Plasma on X11 (kwin_x11 with its panel), on Xvfb, whose one output
+    # KWin sees as one screen: the screen changes size and back.
+    Row("kde-x11",
+        lambda: KWinX11(),
+        [Opens(0), Resize(1280, 800), Resize(1920, 1080)], end="close"),
+]
+
+
+class DesktopTable(unittest.TestCase):
+    shots = 0
+
+    def run_row(self, row):
+        shell = row.start()
+        self.addCleanup(shell.stop)
+        outputs = list(shell.outputs)
+        env = {"WAYLAND_DEBUG": "client"} if hasattr(shell, "socket") else {}
+        # In the sanitizer build: Qt's Wayland plugin leaves libwayland
+        # objects behind at exit (see wayland_startup.py).
+        env["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+        program = Program(shell, ARGS.probe, env_extra=env)
+        self.addCleanup(program.stop)
+        wait_until(lambda: not program.alive() or program.state(), START_TIMEOUT,
+                   what="the first paint")
+        self.assertTrue(program.alive(), " | ".join(program.stderr[-5:]))
+        slit = False
+        for step in row.steps:
+            with self.subTest(step=str(step)):
+                if not isinstance(step, Opens):
+                    step.run(shell)
+                    if isinstance(step, Unplug):
+                        outputs = [o for i, o in enumerate(outputs) if i != step.removed]
+                        index = step.index - (step.index > step.removed)
+                    elif isinstance(step, Resize):
+                        outputs = list(shell.outputs)
+                        index = step.index
+                    else:
+                        index = step.index
+                else:
+                    index = step.index
+                output = outputs[index]
+                if isinstance(step, Opens):
+                    self.wait_shows(shell, program, output, False, str(step))
+                    self.change(shell, program, ["Tab", "Prior"], r=235, rl=20)
+                    self.change(shell, program, ["Tab"] * 4 + ["Prior"], s=30, sl=20)
+                slit = self.assert_fills(shell, program, output, str(step), slit)
+        self.end(shell, program, outputs[index], row.end)
+
+    # --- what the program and the screen show -----------------------------------
+
+    def change(self, shell, program, keys, **expected):
+        change(shell, program, keys, SETTLE_TIMEOUT, **expected)
+
+    def toggle_slit(self, shell, program, slit):
+        toggle_slit(shell, program, slit, SETTLE_TIMEOUT)
+
+    def wait_sized(self, program, output, what):
+        """The probe reports the window at the output's size, with the
+        keyboard focus (on "Slit", where every paint leaves it)."""
+        width, height = output.logical_size()
+
+        def sized():
+            state = program.current_state()
+            return (state["w"], state["h"], state["focus"]) == (
+                str(width), str(height), "SlitBox") and state
+        try:
+            wait_until(sized, SETTLE_TIMEOUT, interval=0.2, what=f"{what}: a window of "
+                       f"{width}x{height} logical pixels on {output}, with the keyboard focus")
+        except TestFailure as failure:
+            raise TestFailure(f"{failure}; the probe reports {program.last_state}") from None
+
+    def wait_shows(self, shell, program, output, slit, what):
+        """Waits until the output shows the window as it should; fails with
+        the last fault seen."""
+        self.wait_sized(program, output, what)
+        last = [None, None]
+
+        def shows():
+            last[0] = shell.shot(output)
+            last[1] = screen_faults(last[0], output, MIX if program.last_state.get("r") == "235"
+                                    else (0, 0, 0), slit, SLIT_WIDTH)
+            return last[1] is None
+        try:
+            wait_until(shows, SETTLE_TIMEOUT, interval=0.5, what=f"{what}: {output} showing "
+                       f"the window{' in the slit view' if slit else ''}")
+        except TestFailure as failure:
+            self.keep(last[0], output, what + " (wrong)")
+            raise TestFailure(f"{failure}: {last[1]}") from None
+        self.keep(last[0], output, what)
+
+    def keep(self, shot, output, what):
+        folder = os.environ.get("VANTREL_TEST_SHOTS")
+        if folder and shot is not None:
+            os.makedirs(folder, exist_ok=True)
+            DesktopTable.shots += 1
+            name = "".join(c if c.isalnum() else "-" for c in what).strip("-")
+            shot.save(os.path.join(folder, f"{DesktopTable.shots:02d}-{self._testMethodName}-"
+                                           f"{output.name}-{name}.png"))
+
+    def assert_values(self, program, slit, what):
+        values = {key: str(value) for key, value in SET_UP.items()}
+        values.update(g="255", b="255", slit=str(int(slit)))
+        state = program.current_state()
+        self.assertEqual({key: state[key] for key in values}, values, f"{what}: values changed")
+
+    def assert_fills(self, shell, program, output, what, slit):
+        """The window fills the output in both views, values unchanged;
+        returns the view it is left in."""
+        self.wait_shows(shell, program, output, slit, what)
+        self.assert_values(program, slit, what)
+        self.toggle_slit(shell, program, not slit)
+        self.wait_shows(shell, program, output, not slit, what)
+        self.assert_no_activation(program, what)
+        return not slit
+
+    def assert_no_activation(self, program, what):
+        asked = [line for line in program.stderr if ACTIVATION.search(line)]
+        self.assertEqual(asked, [], f"{what}: the program asked to be activated")
+
+    def end(self, shell, program, output, how):
+        if how == "exit":
+            from xharness.layout import Layout
+            layout = Layout(*output.logical_size())
+            x, y = layout.exit_point()
+            shell.click(output, round(x * output.scale), round(y * output.scale))
+        else:
+            shell.close_window()
+        assert_ends_cleanly(self, program, ignored=WAYLAND_TRACE)
+
+
+def add_rows(names):
+    for row in ROWS:
+        if names and row.name not in names:
+            continue
+        setattr(DesktopTable, "test_" + row.name.replace("-", "_"),
+                lambda self, row=row: self.run_row(row))
+
+
+if __name__ == "__main__":
+    wanted = None
+    if "--rows" in sys.argv:
+        at = sys.argv.index("--rows")
+        wanted = set(sys.argv[at + 1].split(","))
+        del sys.argv[at:at + 2]
+    add_rows(wanted)
+    run_tests(sys.modules[__name__], options=(("--probe", True),))

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-class QScreen;
 class QWindow;
 
 // What the program asks of a Wayland compositor beyond what Qt's Wayland
@@ -21,11 +20,6 @@ Compositor compositor();
 // windows (the pointer's or the focused one). False where the window has no
 // Wayland toplevel.
 bool requestFullScreen(QWindow *window);
-
-// Asks the compositor to show the window full screen on the screen's
-// output, even where it is full screen already: the compositor fits it to
-// that output anew. False where the window has no Wayland toplevel.
-bool requestFullScreenOn(QWindow *window, QScreen *screen);
 
 // Takes a full-screen window out of full screen and puts it back at once:
 // the compositor fits it anew to the output it is on. False where the

@@ -99,20 +99,6 @@ xdg_toplevel *toplevelOf(QWindow *window)
 
 } // namespace
 
-bool Wayland::requestFullScreenOn(QWindow *window, QScreen *screen)
-{
-    xdg_toplevel *toplevel = toplevelOf(window);
-    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    auto *output = toplevel && screen
-                       ? static_cast<wl_output *>(native->nativeResourceForScreen("output", screen))
-                       : nullptr;
-    if (!output)
-        return false;
-    xdg_toplevel_set_fullscreen(toplevel, output);
-    wl_display_flush(display());
-    return true;
-}
-
 bool Wayland::requestFullScreenAgain(QWindow *window)
 {
     xdg_toplevel *toplevel = toplevelOf(window);

@@ -12,11 +12,6 @@ bool Wayland::requestFullScreen(QWindow *)
     return false;
 }
 
-bool Wayland::requestFullScreenOn(QWindow *, QScreen *)
-{
-    return false;
-}
-
 bool Wayland::requestFullScreenAgain(QWindow *)
 {
     return false;

@@ -18,9 +18,7 @@ uses it with a projector.
 - Without a window manager, and under openbox, the screen changing size:
   the window follows it."""
 
-import glob
 import os
-import subprocess
 import sys
 import unittest
 
@@ -33,8 +31,9 @@ from xharness.runner import run_tests
 from xharness.screens import stripe
 from xharness.session import Session
 from xharness.steps import assert_ends_cleanly, change, toggle_slit
-from xharness.tools import require
-from xharness.wait import TestFailure, stop_process, wait_until
+from xharness.wait import TestFailure, wait_until
+from xharness.x11desktops import (DESKTOP_TIMEOUT, OPENBOX_MOVE_KEY, OPENBOX_RC, PANEL,
+                                  MutterDesktop, OpenboxDesktop, XfceDesktop)
 from xharness.xserver import BLACK, RED, WHITE, Input, XServer
 
 ARGS = None
@@ -43,75 +42,10 @@ ARGS = None
 # green 40, then a slit width of 20 (a stripe of 20 pixels).
 MIX = (100, 40, 0)
 SLIT_WIDTH = 20
-# The panels and docks of the test's own: a top bar as GNOME has it and a
-# dock at the bottom, both grey, which the mix never is.
-PANEL_GREY = 0x808080
-PANEL = (128, 128, 128)
-TOP_BAR = 32
-BOTTOM_DOCK = 48
-# Bounds for a desktop's programs: mutter composites with the processor
-# alone here, and starts slowly on a busy machine.
-DESKTOP_TIMEOUT = 60
+# Bounds for the window to follow a move and for the screen to show it, as
+# x11desktops.DESKTOP_TIMEOUT is for a desktop's programs to start.
 MOVE_TIMEOUT = 20
 SCREEN_TIMEOUT = 10
-
-# An Xfce session's panels as xfce4-panel's own default sets them up, with
-# only the plugins built into xfce4-panel: a top panel with the task list
-# and the clock, and a bottom dock that hides itself when a window
-# overlaps it, leaving a strip at the screen's edge.
-XFCE_PANEL = """<?xml version="1.0" encoding="UTF-8"?>
-<channel name="xfce4-panel" version="1.0">
-  <property name="configver" type="int" value="2"/>
-  <property name="panels" type="array">
-    <value type="int" value="1"/>
-    <value type="int" value="2"/>
-    <property name="panel-1" type="empty">
-      <property name="position" type="string" value="p=6;x=0;y=0"/>
-      <property name="length" type="uint" value="100"/>
-      <property name="position-locked" type="bool" value="true"/>
-      <property name="size" type="uint" value="26"/>
-      <property name="plugin-ids" type="array">
-        <value type="int" value="1"/>
-        <value type="int" value="2"/>
-        <value type="int" value="3"/>
-      </property>
-    </property>
-    <property name="panel-2" type="empty">
-      <property name="autohide-behavior" type="uint" value="1"/>
-      <property name="position" type="string" value="p=10;x=0;y=0"/>
-      <property name="length" type="uint" value="1"/>
-      <property name="position-locked" type="bool" value="true"/>
-      <property name="size" type="uint" value="48"/>
-      <property name="plugin-ids" type="array">
-        <value type="int" value="4"/>
-        <value type="int" value="5"/>
-      </property>
-    </property>
-  </property>
-  <property name="plugins" type="empty">
-    <property name="plugin-1" type="string" value="tasklist"/>
-    <property name="plugin-2" type="string" value="separator">
-      <property name="expand" type="bool" value="true"/>
-    </property>
-    <property name="plugin-3" type="string" value="clock"/>
-    <property name="plugin-4" type="string" value="showdesktop"/>
-    <property name="plugin-5" type="string" value="separator"/>
-  </property>
-</channel>
-"""
-
-# openbox moves no window to another monitor by a key of its own; this is
-# the binding a teacher adds to ~/.config/openbox/rc.xml (see the README).
-OPENBOX_MOVE_KEY = ("Super_L", "Shift_L", "Right")
-OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <keyboard>
-    <keybind key="W-S-Right">
-      <action name="MoveResizeTo"><monitor>next</monitor></action>
-    </keybind>
-  </keyboard>
-</openbox_config>
-"""
 
 
 # --- what the screen shows ---------------------------------------------------
@@ -129,161 +63,6 @@ class Screen:
 
     def point(self, x, y):
         return self.left + x, self.top + y
-
-
-# --- desktops ------------------------------------------------------------------
-
-class Desktop:
-    """A private X server with a desktop's window manager and its panels, in
-    a session of its own; everything it started is ended by stop()."""
-
-    compositor_lags = False
-
-    def __init__(self, width=1920, height=1080):
-        self.session = Session(name="desktop")
-        self.processes = []
-        self.server = None
-        self.log = os.path.join(self.session.folder, "desktop.log")
-        try:
-            self.prepare()
-            self.server = XServer(width, height, session=self.session)
-            self.start()
-        except BaseException:
-            self.stop()
-            raise
-
-    def prepare(self):
-        """Writes the desktop's settings into the session's folders."""
-
-    def start(self):
-        raise NotImplementedError
-
-    def env(self, **extra):
-        # GSettings keeps to the defaults in memory: no dconf service runs.
-        return self.server.env(GSETTINGS_BACKEND="memory", **extra)
-
-    def run(self, command, **extra):
-        """Starts one of the desktop's programs; its output goes to the log."""
-        with open(self.log, "ab") as log:
-            process = subprocess.Popen(command, env=self.env(**extra), stdout=log, stderr=log,
-                                       stdin=subprocess.DEVNULL)
-        self.processes.append(process)
-        return process
-
-    def workarea(self):
-        """The work area the window manager gives windows: the screen less
-        the panels' struts."""
-        value = self.server.root.get_full_property(self.server.atom("_NET_WORKAREA"),
-                                                   X.AnyPropertyType)
-        return tuple(value.value[:4]) if value and len(value.value) >= 4 else None
-
-    def wait_panels(self, top, bottom):
-        """Waits until the window manager keeps windows clear of the panels."""
-        width, height = self.server.width, self.server.height
-        expected = (0, top, width, height - top - bottom)
-        wait_until(lambda: self.workarea() == expected, DESKTOP_TIMEOUT, interval=0.05,
-                   what=f"the panels to take their place (work area {expected}, "
-                        f"now {self.workarea()})")
-
-    def add_dock(self, y, height, strut):
-        """A dock window of the test's own, as a desktop's bar or dock is to
-        a window manager: of type DOCK, with a strut at its edge."""
-        server = self.server
-        screen = server.display.screen()
-        window = server.root.create_window(0, y, server.width, height, 0, screen.root_depth,
-                                           background_pixel=PANEL_GREY)
-        window.set_wm_name("dock")
-        window.change_property(server.atom("_NET_WM_WINDOW_TYPE"), server.atom("ATOM"), 32,
-                               [server.atom("_NET_WM_WINDOW_TYPE_DOCK")])
-        partial = [0] * 12
-        if strut == "top":
-            partial[2], partial[9] = height, server.width - 1
-        else:
-            partial[3], partial[11] = height, server.width - 1
-        window.change_property(server.atom("_NET_WM_STRUT_PARTIAL"), server.atom("CARDINAL"),
-                               32, partial)
-        window.change_property(server.atom("_NET_WM_STRUT"), server.atom("CARDINAL"), 32,
-                               partial[:4])
-        window.map()
-        server.display.sync()
-        return window
-
-    def add_bar_and_dock(self):
-        self.add_dock(0, TOP_BAR, "top")
-        self.add_dock(self.server.height - BOTTOM_DOCK, BOTTOM_DOCK, "bottom")
-        self.wait_panels(TOP_BAR, BOTTOM_DOCK)
-
-    def stop(self):
-        for process in reversed(self.processes):
-            stop_process(process)
-        if self.server:
-            self.server.stop()
-        self.session.stop()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
-
-
-class OpenboxDesktop(Desktop):
-    name = "openbox with a bar and a dock"
-
-    def start(self):
-        self.server.start_window_manager([require("openbox"), "--sm-disable"], env=self.env())
-        self.add_bar_and_dock()
-
-
-class MutterDesktop(Desktop):
-    name = "mutter (X11) with a bar and a dock"
-    # mutter composites with software GL on Xvfb and now and then (two runs
-    # in five here) leaves the screen one frame behind the program's window:
-    # the window holds the new frame, mutter draws the one before it, and a
-    # window of the test's own mapped over it and unmapped again does not
-    # change that. So the pixels the program drew are read from its window,
-    # and the screen is checked for what the window manager decides: the
-    # window over every pixel, no panel's pixel anywhere.
-    compositor_lags = True
-
-    def start(self):
-        self.server.start_window_manager(
-            [require("mutter"), "--x11", "--sm-disable"], env=self.env(),
-            timeout=DESKTOP_TIMEOUT)
-        self.add_bar_and_dock()
-
-
-class XfceDesktop(Desktop):
-    name = "xfwm4 with xfce4-panel"
-    # xfce4-panel's top panel: its size plus a pixel of border.
-    PANEL = 27
-
-    def prepare(self):
-        folder = os.path.join(self.session.path("XDG_CONFIG_HOME"),
-                              "xfce4", "xfconf", "xfce-perchannel-xml")
-        os.makedirs(folder)
-        with open(os.path.join(folder, "xfce4-panel.xml"), "w") as out:
-            out.write(XFCE_PANEL)
-
-    def start(self):
-        # Xfce's settings service, which the session bus would start on a
-        # desktop; this bus starts nothing.
-        found = glob.glob("/usr/lib/*/xfce4/xfconf/xfconfd")
-        self.run([require(found[0] if found else "xfconfd", "xfconf")])
-        wait_until(self.settings_ready, DESKTOP_TIMEOUT, interval=0.05,
-                   what="xfconfd on the session bus")
-        self.server.start_window_manager([require("xfwm4"), "--sm-client-disable"],
-                                         env=self.env(), timeout=DESKTOP_TIMEOUT)
-        self.run([require("xfce4-panel"), "--sm-client-disable"])
-        self.wait_panels(self.PANEL, 0)
-
-    def settings_ready(self):
-        result = subprocess.run(
-            [require("dbus-send", "dbus-bin"), "--session", "--print-reply",
-             "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
-             "org.freedesktop.DBus.NameHasOwner", "string:org.xfce.Xfconf"],
-            env=self.env(), capture_output=True, text=True, timeout=10)
-        return "boolean true" in result.stdout
 
 
 # --- the program on a desktop -----------------------------------------------------

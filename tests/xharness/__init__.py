@@ -9,6 +9,12 @@ benchmarks share:
 - layout: where the window's controls lie, read from the form definition;
 - pixels: a picture's pixels from any source, and the checks run on them;
 - screens: what an output should show of the window, and where it does not;
+- gnome, kde, sway, mutter, weston: the desktop shells and compositors as
+  a test starts them (GNOME Shell, and KWin with Plasma's panel, on Wayland
+  or X11; sway, nested mutter and Weston on Wayland), each with its
+  outputs, keys, shots and clean stop;
+- x11desktops: X11 desktops with their window managers and panels
+  (openbox, mutter and xfwm4 with xfce4-panel);
 - tools: the outside programs the tests need, each with its Debian package;
 - runner: runs a test module under ctest; wait: bounded waits.
 

@@ -26,6 +26,7 @@ from xharness.program import Program
 from xharness.runner import run_tests
 from xharness.screens import screen_faults
 from xharness.steps import assert_ends_cleanly, change, toggle_slit
+from xharness.sway import Sway
 from xharness.wait import TestFailure, wait_until
 
 ARGS = None
@@ -132,6 +133,16 @@ ROWS = [
     Row("kde-x11",
         lambda: KWinX11(),
         [Opens(0), Resize(1280, 800), Resize(1920, 1080)], end="close"),
+    # sway 1.7, headless: to the projector and back (its headless back-end
+    # cannot take an output away, and has no pointer to click Exit with).
+    Row("sway-headless",
+        lambda: Sway("headless", ((1920, 1080, 1), (2560, 1600, 2))),
+        [Opens(0), Move("Right", 1), Move("Left", 0)], end="close"),
+    # sway on its X11 back-end, in a private Xvfb, whose output windows can
+    # be closed: the projector goes.
+    Row("sway-x11",
+        lambda: Sway("x11", ((1920, 1080, 1), (2560, 1600, 2))),
+        [Opens(0), Move("Right", 1), Unplug(1, lands=0)]),
 ]
 
 

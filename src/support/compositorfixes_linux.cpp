@@ -85,8 +85,21 @@ private:
     {
         if (screen != m_screen || !m_window->isFullScreen())
             return;
+        // The frame that answers the request may hold a buffer made for the
+        // new scale but never drawn (black, seen on a busy machine): once
+        // mutter has shown it, the window is painted whole.
         QWindow *window = m_window->windowHandle();
-        Wayland::afterFirstFrame(window, [window] { Wayland::requestFullScreenAgain(window); });
+        const QPointer<QWidget> form = m_window;
+        Wayland::afterFirstFrame(window, [window, form] {
+            Wayland::requestFullScreenAgain(window);
+            Wayland::afterFirstFrame(window, [form] {
+                if (!form)
+                    return;
+                form->update();
+                for (QWidget *control : form->findChildren<QWidget *>())
+                    control->update();
+            });
+        });
     }
 
     QWidget *m_window;

@@ -223,16 +223,23 @@ class DesktopTable(unittest.TestCase):
             wait_until(shows, SETTLE_TIMEOUT, interval=0.5, what=f"{what}: {output} showing "
                        f"the window{' in the slit view' if slit else ''}")
         except TestFailure as failure:
-            self.keep(last[0], output, what + " (wrong)")
-            raise TestFailure(f"{failure}: {last[1]}") from None
+            self.keep(last[0], output, what + " (wrong)", program)
+            windows = shell.windows() if hasattr(shell, "windows") else "?"
+            raise TestFailure(f"{failure}: {last[1]}; the shell's windows: {windows}; the "
+                              f"probe reports {program.last_state}") from None
         self.keep(last[0], output, what)
 
-    def keep(self, shot, output, what):
+    def keep(self, shot, output, what, program=None):
+        """With VANTREL_TEST_SHOTS set, saves the shot there, and beside a
+        wrong one the program's standard error (its Wayland log)."""
         folder = os.environ.get("VANTREL_TEST_SHOTS")
         if folder and shot is not None:
             os.makedirs(folder, exist_ok=True)
             DesktopTable.shots += 1
             name = "".join(c if c.isalnum() else "-" for c in what).strip("-")
+            if program is not None:
+                with open(os.path.join(folder, f"{DesktopTable.shots:02d}-{name}.log"), "w") as log:
+                    log.write("\n".join(program.stderr))
             shot.save(os.path.join(folder, f"{DesktopTable.shots:02d}-{self._testMethodName}-"
                                            f"{output.name}-{name}.png"))
 

@@ -17,6 +17,14 @@
 
 namespace {
 
+// The window and every control on it, painted anew at the next frame.
+void paintWhole(QWidget *window)
+{
+    window->update();
+    for (QWidget *control : window->findChildren<QWidget *>())
+        control->update();
+}
+
 // Mutter 43, moving a full-screen window to a screen of another scale,
 // sizes it for the scale of the screen it leaves and sends no new size once
 // the window has arrived: the window is twice (or half) that screen's size,
@@ -93,11 +101,8 @@ private:
         Wayland::afterFirstFrame(window, [window, form] {
             Wayland::requestFullScreenAgain(window);
             Wayland::afterFirstFrame(window, [form] {
-                if (!form)
-                    return;
-                form->update();
-                for (QWidget *control : form->findChildren<QWidget *>())
-                    control->update();
+                if (form)
+                    paintWhole(form);
             });
         });
     }
@@ -147,13 +152,7 @@ private:
     {
         // After Qt's own paint for the change.
         QMetaObject::invokeMethod(
-            m_window,
-            [window = m_window] {
-                window->update();
-                for (QWidget *control : window->findChildren<QWidget *>())
-                    control->update();
-            },
-            Qt::QueuedConnection);
+            m_window, [window = m_window] { paintWhole(window); }, Qt::QueuedConnection);
     }
 
     QWidget *m_window;

@@ -35,7 +35,7 @@ from xharness.mutter import NestedMutter
 from xharness.program import Program
 from xharness.runner import run_tests
 from xharness.screens import BLACK, screen_faults
-from xharness.steps import assert_ends_cleanly, change, toggle_slit
+from xharness.steps import assert_ends_cleanly, change, toggle_slit, wait_sized
 from xharness.sway import Sway
 from xharness.wait import TestFailure, wait_until
 
@@ -77,19 +77,7 @@ class TwoOutputs(unittest.TestCase):
         return program
 
     def wait_sized(self, program, output, what):
-        """Waits until the probe reports the window at the output's size,
-        with the keyboard focus (on "Slit", where every paint leaves it)."""
-        width, height = output.logical_size()
-
-        def sized():
-            state = program.current_state()
-            return (state["w"], state["h"], state["focus"]) == (
-                str(width), str(height), "SlitBox") and state
-        try:
-            wait_until(sized, SETTLE_TIMEOUT, interval=0.2, what=f"{what}: a window of "
-                       f"{width}x{height} logical pixels on {output}, with the keyboard focus")
-        except TestFailure as failure:
-            raise TestFailure(f"{failure}; the probe reports {program.last_state}") from None
+        wait_sized(program, output, what, SETTLE_TIMEOUT)
 
     def wait_on(self, shell, program, output, slit, what, mix=MIX):
         """Waits until the window fills the output, as the probe reports its

@@ -18,7 +18,7 @@ import tempfile
 from xharness.pixels import png_shot
 from xharness.screens import Output
 from xharness.session import Session
-from xharness.tools import require
+from xharness.tools import gio, require
 from xharness.wait import TestFailure, stop_process, wait_until
 from xharness.xserver import XServer
 
@@ -56,13 +56,6 @@ SYSTEM_BUS_CONFIG = """<busconfig>
 MONITORS = ("(uua(iiduba(ssa{sv}))a{sv})")
 
 
-def gio():
-    try:
-        from gi.repository import Gio, GLib
-    except ImportError as missing:
-        raise ImportError("python3-gi is missing: install the Debian package python3-gi "
-                          "(scripts/test installs it)") from missing
-    return Gio, GLib
 
 
 class SystemBus:

@@ -25,7 +25,7 @@ import uuid
 from xharness.pixels import Shot
 from xharness.screens import Output
 from xharness.session import Session
-from xharness.tools import MissingTool, require
+from xharness.tools import MissingTool, gio, require
 from xharness.wait import TestFailure, stop_process, wait_until
 from xharness.xserver import Input, XServer
 
@@ -82,13 +82,6 @@ for (var i = 0; i < workspace.numScreens; i++) {
 found"""
 
 
-def gio():
-    try:
-        from gi.repository import Gio, GLib
-    except ImportError as missing:
-        raise ImportError("python3-gi is missing: install the Debian package python3-gi "
-                          "(scripts/test installs it)") from missing
-    return Gio, GLib
 
 
 def write(folder, name, text):

@@ -7,6 +7,7 @@ next keys never land before the program has dealt with these."""
 import re
 
 from xharness.program import EXIT_TIMEOUT
+from xharness.wait import TestFailure, wait_until
 
 
 def change(shell, program, keys, timeout=10, **expected):
@@ -38,3 +39,19 @@ def assert_ends_cleanly(case, program, ignored=None, timeout=EXIT_TIMEOUT):
     printed = [line for line in program.stderr if not (ignored and re.search(ignored, line))]
     case.assertEqual(printed, [], "printed on stderr")
     case.assertEqual(program.leftovers(), [], "processes left behind")
+
+
+def wait_sized(program, output, what, timeout):
+    """Waits until the probe reports the window at the output's size, with
+    the keyboard focus (on "Slit", where every paint leaves it)."""
+    width, height = output.logical_size()
+
+    def sized():
+        state = program.current_state()
+        return (state["w"], state["h"], state["focus"]) == (
+            str(width), str(height), "SlitBox") and state
+    try:
+        wait_until(sized, timeout, interval=0.2, what=f"{what}: a window of {width}x{height} "
+                   f"logical pixels on {output}, with the keyboard focus")
+    except TestFailure as failure:
+        raise TestFailure(f"{failure}; the probe reports {program.last_state}") from None

@@ -52,3 +52,14 @@ def require(program, package=None):
         raise MissingTool(f"{name} is missing: install the Debian package {package} "
                           f"(scripts/test installs it)")
     return found
+
+
+def gio():
+    """GLib's D-Bus bindings (Gio and GLib), naming their package when they
+    are missing."""
+    try:
+        from gi.repository import Gio, GLib
+    except ImportError as missing:
+        raise ImportError("python3-gi is missing: install the Debian package python3-gi "
+                          "(scripts/test installs it)") from missing
+    return Gio, GLib

@@ -27,6 +27,7 @@ from xharness.runner import run_tests
 from xharness.screens import screen_faults
 from xharness.steps import assert_ends_cleanly, change, toggle_slit, wait_sized
 from xharness.sway import Sway
+from xharness.x11desktops import OpenboxDesktop, XfceDesktop
 from xharness.wait import TestFailure, wait_until
 
 ARGS = None
@@ -143,6 +144,11 @@ ROWS = [
     Row("sway-x11",
         lambda: Sway("x11", ((1920, 1080, 1), (2560, 1600, 2))),
         [Opens(0), Move("Right", 1), Unplug(1, lands=0)]),
+    # Xfce (xfwm4 with xfce4-panel's panels) and openbox with a bar and a
+    # dock, on Xvfb: the screen changes size and back.
+    Row("xfce-x11", XfceDesktop, [Opens(0), Resize(1280, 800), Resize(1920, 1080)]),
+    Row("openbox-x11", OpenboxDesktop, [Opens(0), Resize(1280, 800), Resize(1920, 1080)],
+        end="close"),
 ]
 
 

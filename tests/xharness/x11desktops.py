@@ -16,10 +16,11 @@ import glob
 import os
 import subprocess
 
+from xharness.screens import Output
 from xharness.session import Session
 from xharness.tools import require
 from xharness.wait import stop_process, wait_until
-from xharness.xserver import XServer
+from xharness.xserver import Input, XServer
 
 try:
     from Xlib import X
@@ -175,6 +176,28 @@ class Desktop:
         self.add_dock(0, TOP_BAR, "top")
         self.add_dock(self.server.height - BOTTOM_DOCK, BOTTOM_DOCK, "bottom")
         self.wait_panels(TOP_BAR, BOTTOM_DOCK)
+
+    # What the desktop table asks of a shell (tests/desktops/desktop_table.py):
+    # the X server's one screen, its input and its pixels.
+    @property
+    def outputs(self):
+        return [Output("screen", 0, 0, self.server.width, self.server.height)]
+
+    def keys(self, *names):
+        self.server.keys(*names)
+
+    def shot(self, output):
+        return self.server.shot(*output.rect)
+
+    def click(self, output, x, y):
+        Input(self.server).click(output.x + x, output.y + y)
+
+    def resize(self, width, height):
+        self.server.set_size(width, height)
+
+    def close_window(self):
+        """The window manager's close request, as a task bar sends it."""
+        self.server.close(self.server.find_window("Vantrel"))
 
     def stop(self):
         for process in reversed(self.processes):

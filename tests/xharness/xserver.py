@@ -239,6 +239,7 @@ class XServer:
             modes.add(name)
         self._modes = modes
         self.xrandr("--output", "screen", "--mode", name)
+        self.width, self.height = width, height
     def layout(self):
         """Where the controls lie on the full-screen window."""
         return Layout(self.width, self.height)

@@ -49,8 +49,11 @@ public:
 private:
     void check()
     {
+        // Clicked once it is the active window, as a person would: closed
+        // before its activation arrives, the box would take the activation
+        // with it as it went.
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        if (!box || !box->isVisible() || !box->isActiveWindow())
             return;
         texts.append(box->text());
         titles.append(box->windowTitle());

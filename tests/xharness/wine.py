@@ -6,6 +6,7 @@ machine's fonts, as Windows has neither DejaVu Sans nor Liberation Sans: the
 program draws with the faces it carries."""
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -36,14 +37,28 @@ class Wine:
             WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
         self.log = open(os.path.join(folder, "wine.log"), "w+b")
 
-    def boot(self, timeout):
-        """Creates the prefix; the first boot of a prefix takes a while."""
-        try:
-            subprocess.run([self.wine, "wineboot", "--init"], env=self.env, stdout=self.log,
-                           stderr=subprocess.STDOUT, timeout=timeout, check=True)
-            self.wait_for_server(timeout)
-        except subprocess.SubprocessError as error:
-            raise AssertionError(f"{error}\nwine's output:\n{self.output()[-4000:]}") from error
+    def boot(self, timeout, attempts=3):
+        """Creates the prefix; the first boot of a prefix takes a while.
+        Now and then wine's loader finds the addresses it reserves taken and
+        stops at once with "could not load kernel32.dll" (seen once, on a
+        fresh machine): that boot, and only that one, is tried again in a
+        new prefix."""
+        for attempt in range(attempts):
+            started = self.log.seek(0, os.SEEK_END)
+            try:
+                subprocess.run([self.wine, "wineboot", "--init"], env=self.env, stdout=self.log,
+                               stderr=subprocess.STDOUT, timeout=timeout, check=True)
+                self.wait_for_server(timeout)
+                return
+            except subprocess.SubprocessError as error:
+                self.log.seek(started)
+                this_boot = self.log.read().decode(errors="replace")
+                output = self.output()
+                if "could not load kernel32.dll" in this_boot and attempt + 1 < attempts:
+                    self.wait_for_server(timeout)
+                    shutil.rmtree(self.prefix, ignore_errors=True)
+                    continue
+                raise AssertionError(f"{error}\nwine's output:\n{output[-4000:]}") from error
 
     def wait_for_server(self, timeout):
         """Waits until every process of the prefix has ended and the

@@ -17,7 +17,7 @@ import tempfile
 
 from xharness.pixels import png_shot
 from xharness.screens import Output
-from xharness.session import Session
+from xharness.session import BUS_CONFIG, Session
 from xharness.tools import gio, require
 from xharness.wait import TestFailure, stop_process, wait_until
 from xharness.xserver import XServer
@@ -42,17 +42,6 @@ EXTENSION_SCRIPT = """function init() {}
 function enable() { global.context.unsafe_mode = true; }
 function disable() {}
 """
-SYSTEM_BUS_CONFIG = """<busconfig>
-  <type>system</type>
-  <listen>unix:path={socket}</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-"""
 MONITORS = ("(uua(iiduba(ssa{sv}))a{sv})")
 
 
@@ -65,7 +54,7 @@ class SystemBus:
         self.socket = os.path.join(session.folder, "system_bus_socket")
         config = os.path.join(session.folder, "system-bus.conf")
         with open(config, "w") as out:
-            out.write(SYSTEM_BUS_CONFIG.format(socket=self.socket))
+            out.write(BUS_CONFIG.format(type="system", listen=f"unix:path={self.socket}"))
         self.process = subprocess.Popen(
             [require("dbus-daemon", "dbus-daemon"), "--config-file", config, "--nofork"],
             env=session.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -51,11 +51,11 @@ FOLDERS = (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "
            ("XDG_DATA_HOME", "data"), ("XDG_STATE_HOME", "state"),
            ("XDG_RUNTIME_DIR", "runtime"), ("TMPDIR", "tmp"))
 
-# A session bus that starts no services: nothing runs that the test did not
-# start. Any name may be owned, as on a desktop's bus.
+# A bus that starts no services: nothing runs that the test did not start.
+# Any name may be owned, as on a desktop's bus.
 BUS_CONFIG = """<busconfig>
-  <type>session</type>
-  <listen>unix:dir={runtime}</listen>
+  <type>{type}</type>
+  <listen>{listen}</listen>
   <auth>EXTERNAL</auth>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
@@ -125,7 +125,7 @@ class Session:
     def _start_bus(self):
         config = os.path.join(self.folder, "session-bus.conf")
         with open(config, "w") as out:
-            out.write(BUS_CONFIG.format(runtime=self.path("XDG_RUNTIME_DIR")))
+            out.write(BUS_CONFIG.format(type="session", listen=f"unix:dir={self.path('XDG_RUNTIME_DIR')}"))
         self.bus = subprocess.Popen(
             [require("dbus-daemon", "dbus-daemon"), "--config-file", config, "--nofork",
              "--print-address=1"],

@@ -2,6 +2,7 @@
 
 #include "support/wayland.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
@@ -159,6 +160,73 @@ private:
     bool m_exposed = false;
 };
 
+// Qt 6.4 on Wayland keeps a few shared-memory buffers per window and paints
+// into any free one of the right size in pixels, at the scale that buffer
+// was made for. When the window's scale changes and its size in pixels does
+// not (mutter, as a scale-2 output goes, first sizes the window 960x540 for
+// the old scale and then 1920x1080 for the new one), a buffer of the old
+// scale is painted into: the window drawn at twice (or half) its size, the
+// mix over the whole screen and the controls off it, or a small copy in a
+// corner. So before each paint the buffer about to be painted into is
+// looked at; if it is of another scale, every free buffer is dropped (a
+// free buffer of another size is dropped as the store looks for one), and
+// the window is painted whole into a new one. Can go with a Qt that keeps
+// buffers of another scale apart.
+class WaylandStaleBuffers : public QObject
+{
+public:
+    explicit WaylandStaleBuffers(QWidget *window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+        window->windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Qt paints the window as it receives either; every paint, at once or
+        // later, comes through the first.
+        if ((watched == m_window && event->type() == QEvent::UpdateRequest) ||
+            (watched == m_window->windowHandle() && event->type() == QEvent::Expose))
+            dropBuffersOfOtherScale();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void dropBuffersOfOtherScale()
+    {
+        QWindow *handle = m_window->windowHandle();
+        QBackingStore *store = m_window->backingStore();
+        const QSize size = store ? store->size() : QSize();
+        if (size.isEmpty() || !handle->isExposed() || !m_window->testAttribute(Qt::WA_Mapped))
+            return;
+        // The store holds at most five buffers; each round drops the free ones.
+        constexpr int maxBuffers = 5;
+        bool dropped = false;
+        for (int round = 0; round < maxBuffers && !isOfWindowScale(store, handle); ++round) {
+            // Looking for a buffer of a size none has drops every free one.
+            store->resize(QSize(1, 1));
+            store->beginPaint(QRegion());
+            store->endPaint();
+            store->resize(size);
+            dropped = true;
+        }
+        if (dropped)
+            paintWhole(m_window);
+    }
+
+    // The buffer the next paint goes into: the store takes it as a paint begins.
+    static bool isOfWindowScale(QBackingStore *store, QWindow *handle)
+    {
+        store->beginPaint(QRegion());
+        const qreal scale = store->paintDevice()->devicePixelRatio();
+        store->endPaint();
+        return qFuzzyCompare(scale, handle->devicePixelRatio());
+    }
+
+    QWidget *m_window;
+};
+
 // Qt 6.4 on Wayland counts a window as hidden when the compositor has not
 // called back for its last frame within 100 ms, as mutter does not while it
 // moves a window to an output of another scale. Hidden, the window keeps
@@ -209,7 +277,7 @@ private:
 };
 
 // The Qt whose Wayland plugin loses parts of a window (WaylandRepaint,
-// WaylandFrameTimeout).
+// WaylandStaleBuffers, WaylandFrameTimeout).
 bool qtLosesPaintsOnWayland()
 {
     const QVersionNumber qt = QVersionNumber::fromString(QString::fromLatin1(qVersion()));
@@ -225,6 +293,7 @@ void CompositorFixes::install(QWidget *window)
         return;
     if (qtLosesPaintsOnWayland()) {
         new WaylandRepaint(window);
+        new WaylandStaleBuffers(window);
         new WaylandFrameTimeout(window);
     }
     if (compositor == Wayland::Compositor::Mutter) {

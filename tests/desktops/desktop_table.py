@@ -11,12 +11,16 @@ Exit or by the shell's close request, and leaves nothing running. Under
 Wayland the program asks for no activation while it is active (its requests
 are counted from its own Wayland log).
 
-    python3 desktop_table.py --probe PROBE [--rows gnome-wayland,...]
+    python3 desktop_table.py --probe PROBE [--rows gnome-wayland,...] [--busy N]
 
-VANTREL_TEST_SHOTS=FOLDER keeps every output checked as a PNG there."""
+VANTREL_TEST_SHOTS=FOLDER keeps every output checked as a PNG there.
+--busy N keeps N processes spinning on the CPU through each row, as a
+machine busy with builds would: the faults of Qt's Wayland plugin that
+depend on frames coming late show there (see the contributor's guide)."""
 
 import os
 import re
+import subprocess
 import sys
 import unittest
 
@@ -156,6 +160,7 @@ class DesktopTable(unittest.TestCase):
     shots = 0
 
     def run_row(self, row):
+        self.keep_busy(ARGS.busy)
         shell = row.start()
         self.addCleanup(shell.stop)
         outputs = list(shell.outputs)
@@ -190,6 +195,12 @@ class DesktopTable(unittest.TestCase):
                     self.change(shell, program, ["Tab"] * 4 + ["Prior"], s=30, sl=20)
                 slit = self.assert_fills(shell, program, output, str(step), slit)
         self.end(shell, program, outputs[index], row.end)
+
+    def keep_busy(self, count):
+        for _ in range(count):
+            spinner = subprocess.Popen([sys.executable, "-c", "while True: pass"])
+            self.addCleanup(spinner.wait, timeout=10)
+            self.addCleanup(spinner.kill)
 
     # --- what the program and the screen show -----------------------------------
 
@@ -283,4 +294,5 @@ if __name__ == "__main__":
         wanted = set(sys.argv[at + 1].split(","))
         del sys.argv[at:at + 2]
     add_rows(wanted)
-    run_tests(sys.modules[__name__], options=(("--probe", True),))
+    run_tests(sys.modules[__name__],
+              options=(("--probe", True), ("--busy", {"type": int, "default": 0})))

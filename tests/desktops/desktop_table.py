@@ -29,7 +29,8 @@ from xharness.kde import KWinWayland, KWinX11
 from xharness.program import Program
 from xharness.runner import run_tests
 from xharness.screens import screen_faults
-from xharness.steps import assert_ends_cleanly, change, toggle_slit, wait_sized
+from xharness.steps import (assert_ends_cleanly, change, keep_shot, toggle_slit,
+                             wait_sized)
 from xharness.sway import Sway
 from xharness.x11desktops import OpenboxDesktop, XfceDesktop
 from xharness.wait import TestFailure, wait_until
@@ -157,8 +158,6 @@ ROWS = [
 
 
 class DesktopTable(unittest.TestCase):
-    shots = 0
-
     def run_row(self, row):
         self.keep_busy(ARGS.busy)
         shell = row.start()
@@ -228,25 +227,11 @@ class DesktopTable(unittest.TestCase):
             wait_until(shows, SETTLE_TIMEOUT, interval=0.5, what=f"{what}: {output} showing "
                        f"the window{' in the slit view' if slit else ''}")
         except TestFailure as failure:
-            self.keep(last[0], output, what + " (wrong)", program)
+            keep_shot(self, last[0], output, what + " (wrong)", program)
             windows = shell.windows() if hasattr(shell, "windows") else "?"
             raise TestFailure(f"{failure}: {last[1]}; the shell's windows: {windows}; the "
                               f"probe reports {program.last_state}") from None
-        self.keep(last[0], output, what)
-
-    def keep(self, shot, output, what, program=None):
-        """With VANTREL_TEST_SHOTS set, saves the shot there, and beside a
-        wrong one the program's standard error (its Wayland log)."""
-        folder = os.environ.get("VANTREL_TEST_SHOTS")
-        if folder and shot is not None:
-            os.makedirs(folder, exist_ok=True)
-            DesktopTable.shots += 1
-            name = "".join(c if c.isalnum() else "-" for c in what).strip("-")
-            if program is not None:
-                with open(os.path.join(folder, f"{DesktopTable.shots:02d}-{name}.log"), "w") as log:
-                    log.write("\n".join(program.stderr))
-            shot.save(os.path.join(folder, f"{DesktopTable.shots:02d}-{self._testMethodName}-"
-                                           f"{output.name}-{name}.png"))
+        keep_shot(self, last[0], output, what)
 
     def assert_values(self, program, slit, what):
         values = {key: str(value) for key, value in SET_UP.items()}

@@ -35,7 +35,8 @@ from xharness.mutter import NestedMutter
 from xharness.program import Program
 from xharness.runner import run_tests
 from xharness.screens import BLACK, screen_faults
-from xharness.steps import assert_ends_cleanly, change, toggle_slit, wait_sized
+from xharness.steps import (assert_ends_cleanly, change, keep_shot, toggle_slit,
+                             wait_sized)
 from xharness.sway import Sway
 from xharness.wait import TestFailure, wait_until
 
@@ -55,8 +56,6 @@ START_TIMEOUT = 30
 
 
 class TwoOutputs(unittest.TestCase):
-    shots = 0
-
     def start(self, shell):
         self.addCleanup(shell.stop)
         program = Program(shell, ARGS.probe, env_extra={
@@ -94,17 +93,9 @@ class TwoOutputs(unittest.TestCase):
             wait_until(shows, SETTLE_TIMEOUT, interval=0.5, what=f"{what}: {output} showing "
                        f"the window{' in the slit view' if slit else ''}")
         except TestFailure as failure:
-            self.keep(last[0], shell, output, what + " (wrong)")
+            keep_shot(self, last[0], output, what + " (wrong)")
             raise TestFailure(f"{failure}: {last[1]}") from None
-        self.keep(last[0], shell, output, what)
-
-    def keep(self, shot, shell, output, what):
-        folder = os.environ.get("VANTREL_TEST_SHOTS")
-        if folder and shot is not None:
-            TwoOutputs.shots += 1
-            name = "".join(c if c.isalnum() else "-" for c in what).strip("-")
-            shot.save(os.path.join(folder, f"{TwoOutputs.shots:02d}-{self._testMethodName}-"
-                                   f"{output.name}-{name}.png"))
+        keep_shot(self, last[0], output, what)
 
     def assert_values(self, program, slit, what):
         values = {key: str(value) for key, value in SET_UP.items()}

@@ -18,7 +18,7 @@ import tempfile
 from xharness.pixels import png_shot
 from xharness.screens import Output
 from xharness.session import BUS_CONFIG, Session
-from xharness.tools import gio, require
+from xharness.tools import BusClient, gio, require
 from xharness.wait import TestFailure, stop_process, wait_until
 from xharness.xserver import XServer
 
@@ -95,7 +95,6 @@ class GnomeShell:
             raise
 
     def _start(self, outputs, primary, pointer):
-        Gio, _ = gio()
         config = self.session.path("XDG_CONFIG_HOME")
         os.makedirs(os.path.join(config, "glib-2.0", "settings"), exist_ok=True)
         with open(os.path.join(config, "glib-2.0", "settings", "keyfile"), "w") as out:
@@ -126,10 +125,7 @@ class GnomeShell:
         self.log = tempfile.TemporaryFile(mode="w+", dir=self.session.folder)
         self.process = subprocess.Popen(command, env=env, stdout=self.log,
                                         stderr=subprocess.STDOUT)
-        self.bus = Gio.DBusConnection.new_for_address_sync(
-            self.session.variables["DBUS_SESSION_BUS_ADDRESS"],
-            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
-            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        self.bus = BusClient(self.session.variables["DBUS_SESSION_BUS_ADDRESS"])
 
         def running():
             if self.process.poll() is not None:
@@ -165,9 +161,7 @@ class GnomeShell:
     # --- its D-Bus interfaces --------------------------------------------------
 
     def call(self, name, path, interface, method, arguments=None, timeout=20):
-        Gio, _ = gio()
-        return self.bus.call_sync(name, path, interface, method, arguments, None,
-                                  Gio.DBusCallFlags.NONE, timeout * 1000, None).unpack()
+        return self.bus.call(name, path, interface, method, arguments, timeout)
 
     def eval(self, script):
         """Runs script in the shell and returns its value (as JSON goes)."""
@@ -307,10 +301,7 @@ class GnomeShell:
 
     def stop(self):
         if self.bus:
-            try:
-                self.bus.close_sync(None)
-            except Exception:
-                pass
+            self.bus.close()
             self.bus = None
         stop_process(self.process)
         if self.log:

@@ -25,7 +25,7 @@ import uuid
 from xharness.pixels import Shot
 from xharness.screens import Output
 from xharness.session import Session
-from xharness.tools import MissingTool, gio, require
+from xharness.tools import BusClient, MissingTool, gio, require
 from xharness.wait import TestFailure, stop_process, wait_until
 from xharness.xserver import Input, XServer
 
@@ -125,11 +125,7 @@ class Plasma:
                                    "KDE_SESSION_VERSION": "5", **extra})
 
     def _connect_bus(self):
-        Gio, _ = gio()
-        self.bus = Gio.DBusConnection.new_for_address_sync(
-            self.session.variables["DBUS_SESSION_BUS_ADDRESS"],
-            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
-            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        self.bus = BusClient(self.session.variables["DBUS_SESSION_BUS_ADDRESS"])
 
     def _check_running(self):
         if self.process.poll() is not None:
@@ -174,9 +170,7 @@ class Plasma:
                    what="KWin's global shortcuts")
 
     def call(self, name, path, interface, method, arguments=None, timeout=20):
-        Gio, _ = gio()
-        return self.bus.call_sync(name, path, interface, method, arguments, None,
-                                  Gio.DBusCallFlags.NONE, timeout * 1000, None).unpack()
+        return self.bus.call(name, path, interface, method, arguments, timeout)
 
     def script(self, body):
         """Runs a KWin script whose last statement is an expression and
@@ -304,10 +298,7 @@ class Plasma:
 
     def _close_bus(self):
         if self.bus:
-            try:
-                self.bus.close_sync(None)
-            except Exception:
-                pass
+            self.bus.close()
             self.bus = None
 
     def __enter__(self):

@@ -4,6 +4,8 @@ keys(*names): an XServer, or a Wayland compositor as a test starts it. The
 steps wait for what the probe build reports, not for a time, so that the
 next keys never land before the program has dealt with these."""
 
+import itertools
+import os
 import re
 
 from xharness.program import EXIT_TIMEOUT
@@ -55,3 +57,23 @@ def wait_sized(program, output, what, timeout):
                    f"logical pixels on {output}, with the keyboard focus")
     except TestFailure as failure:
         raise TestFailure(f"{failure}; the probe reports {program.last_state}") from None
+
+
+_kept = itertools.count(1)
+
+
+def keep_shot(case, shot, output, what, program=None):
+    """With VANTREL_TEST_SHOTS set, saves a checked output's shot there,
+    numbered in the order taken and named by the test, the output and the
+    step; beside a wrong one (program given), the program's standard error,
+    its Wayland log where it writes one."""
+    folder = os.environ.get("VANTREL_TEST_SHOTS")
+    if not folder or shot is None:
+        return
+    os.makedirs(folder, exist_ok=True)
+    number = next(_kept)
+    name = "".join(c if c.isalnum() else "-" for c in what).strip("-")
+    if program is not None:
+        with open(os.path.join(folder, f"{number:02d}-{name}.log"), "w") as log:
+            log.write("\n".join(program.stderr))
+    shot.save(os.path.join(folder, f"{number:02d}-{case._testMethodName}-{output.name}-{name}.png"))

@@ -63,3 +63,28 @@ def gio():
         raise ImportError("python3-gi is missing: install the Debian package python3-gi "
                           "(scripts/test installs it)") from missing
     return Gio, GLib
+
+
+class BusClient:
+    """A connection of the test's own to a D-Bus bus (the session's, say),
+    through GLib's bindings."""
+
+    def __init__(self, address):
+        Gio, _ = gio()
+        self.connection = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+    def call(self, name, path, interface, method, arguments=None, timeout=20):
+        """The method's answer, unpacked; its error raised."""
+        Gio, _ = gio()
+        return self.connection.call_sync(name, path, interface, method, arguments, None,
+                                         Gio.DBusCallFlags.NONE, timeout * 1000,
+                                         None).unpack()
+
+    def close(self):
+        # The bus may have gone first, with the session that ran it.
+        try:
+            self.connection.close_sync(None)
+        except Exception:
+            pass

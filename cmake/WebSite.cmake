@@ -35,7 +35,8 @@ install(CODE "
 ")
 
 # The licences, from the Debian packages the files come from.
-set(VANTREL_WEB_LICENCES
+include(${PROJECT_SOURCE_DIR}/cmake/Licences.cmake)
+vantrel_install_licences(
     "${PROJECT_SOURCE_DIR}/LICENSE|Vantrel.txt"
     "/usr/share/doc/qt6-base-dev-tools/copyright|Qt.txt"
     "/usr/share/common-licenses/LGPL-3|LGPL-3.txt"
@@ -43,22 +44,7 @@ set(VANTREL_WEB_LICENCES
     "/usr/share/doc/emscripten/copyright|Emscripten.txt"
     "/usr/share/doc/fonts-dejavu-core/copyright|DejaVu-fonts.txt"
     "/usr/share/doc/fonts-liberation2/copyright|Liberation-fonts.txt")
-foreach(entry ${VANTREL_WEB_LICENCES})
-    string(REPLACE "|" ";" entry "${entry}")
-    list(GET entry 0 from)
-    list(GET entry 1 to)
-    if(NOT EXISTS "${from}")
-        message(FATAL_ERROR "licence text ${from} missing")
-    endif()
-    install(FILES ${from} DESTINATION licences RENAME ${to})
-endforeach()
 
-# How the Qt inside the program was built, as scripts/web records it.
-set(VANTREL_QT_BUILD "Qt ${Qt6_VERSION}, build options not recorded.")
-if(EXISTS "${QT6_INSTALL_PREFIX}/vantrel-qt-build.txt")
-    file(READ "${QT6_INSTALL_PREFIX}/vantrel-qt-build.txt" VANTREL_QT_BUILD)
-    string(STRIP "${VANTREL_QT_BUILD}" VANTREL_QT_BUILD)
-endif()
 execute_process(COMMAND em-config EMSCRIPTEN_ROOT OUTPUT_VARIABLE emscripten_root
     OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(VANTREL_EMSCRIPTEN_VERSION "${CMAKE_CXX_COMPILER_VERSION}")

@@ -23,7 +23,8 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 endforeach()
 
 # The licences, from the Debian packages the files come from.
-set(VANTREL_WINDOWS_LICENCES
+include(${PROJECT_SOURCE_DIR}/cmake/Licences.cmake)
+vantrel_install_licences(
     "${PROJECT_SOURCE_DIR}/LICENSE|Vantrel.txt"
     "/usr/share/doc/qt6-base-dev-tools/copyright|Qt.txt"
     "/usr/share/common-licenses/LGPL-3|LGPL-3.txt"
@@ -32,22 +33,7 @@ set(VANTREL_WINDOWS_LICENCES
     "/usr/share/doc/fonts-liberation2/copyright|Liberation-fonts.txt"
     "/usr/share/doc/gcc-mingw-w64-base/copyright|GCC-runtime.txt"
     "/usr/share/doc/mingw-w64-common/copyright|MinGW-w64-winpthreads.txt")
-foreach(entry ${VANTREL_WINDOWS_LICENCES})
-    string(REPLACE "|" ";" entry "${entry}")
-    list(GET entry 0 from)
-    list(GET entry 1 to)
-    if(NOT EXISTS "${from}")
-        message(FATAL_ERROR "licence text ${from} missing")
-    endif()
-    install(FILES ${from} DESTINATION licences RENAME ${to})
-endforeach()
 
-# How the Qt beside the program was built, as scripts/windows records it.
-set(VANTREL_QT_BUILD "Qt ${Qt6_VERSION}, build options not recorded.")
-if(EXISTS "${QT6_INSTALL_PREFIX}/vantrel-qt-build.txt")
-    file(READ "${QT6_INSTALL_PREFIX}/vantrel-qt-build.txt" VANTREL_QT_BUILD)
-    string(STRIP "${VANTREL_QT_BUILD}" VANTREL_QT_BUILD)
-endif()
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt.in
     ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)

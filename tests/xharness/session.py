@@ -125,7 +125,8 @@ class Session:
     def _start_bus(self):
         config = os.path.join(self.folder, "session-bus.conf")
         with open(config, "w") as out:
-            out.write(BUS_CONFIG.format(type="session", listen=f"unix:dir={self.path('XDG_RUNTIME_DIR')}"))
+            out.write(BUS_CONFIG.format(type="session",
+                                        listen=f"unix:dir={self.path('XDG_RUNTIME_DIR')}"))
         self.bus = subprocess.Popen(
             [require("dbus-daemon", "dbus-daemon"), "--config-file", config, "--nofork",
              "--print-address=1"],

@@ -53,12 +53,11 @@ class Wine:
             except subprocess.SubprocessError as error:
                 self.log.seek(started)
                 this_boot = self.log.read().decode(errors="replace")
-                output = self.output()
                 if "could not load kernel32.dll" in this_boot and attempt + 1 < attempts:
                     self.wait_for_server(timeout)
                     shutil.rmtree(self.prefix, ignore_errors=True)
                     continue
-                raise AssertionError(f"{error}\nwine's output:\n{output[-4000:]}") from error
+                raise AssertionError(f"{error}\nwine's output:\n{self.output()[-4000:]}") from error
 
     def wait_for_server(self, timeout):
         """Waits until every process of the prefix has ended and the

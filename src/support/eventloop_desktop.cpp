@@ -1,8 +1,0 @@
-#include "support/eventloop.h"
-
-#include <QApplication>
-
-int runEventLoop(QApplication &)
-{
-    return QApplication::exec();
-}

@@ -1,12 +1,9 @@
 #include "main.h"
 
-#include "support/announcement.h"
 #include "support/application.h"
-#include "support/checked.h"
-#include "support/colors.h"
-#include "support/focus.h"
-#include "support/formdefinition.h"
-#include "support/trackbar.h"
+#include "support/checks.h"
+#include "support/controls.h"
+#include "support/graphics.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -32,7 +29,7 @@ void bindEvent(TForm1 *form, Control *control, Signal signal, void (TForm1::*han
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+TForm1::TForm1(QWidget *parent) : QWidget(parent), m_frame(this, [this] { Paint(); })
 {
     setupUi(this);
     loadFormDefinition(this);

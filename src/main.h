@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/frame.h"
+#include "support/form.h"
 #include "ui_main.h"
 
 #include <QWidget>
@@ -37,7 +37,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    Frame m_frame{this, [this] { Paint(); }};
+    Frame m_frame;
     int m_changeDepth = 0;
 };
 

@@ -3,7 +3,6 @@
 #include "main.h"
 #include "setup.h"
 #include "support/application.h"
-#include "support/errorreporter.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "testmain.h"
 
 #include "formfixture.h"
-#include "support/announcement.h"
+#include "support/controls.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

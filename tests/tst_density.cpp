@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "support/density.h"
+#include "support/form.h"
 
 class TestDensity : public QObject
 {

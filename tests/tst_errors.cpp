@@ -1,7 +1,7 @@
 #include "testmain.h"
 
 #include "formfixture.h"
-#include "support/errors.h"
+#include "support/checks.h"
 
 #include <QMessageBox>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "testmain.h"
 
 #include "formfixture.h"
-#include "support/density.h"
+#include "support/form.h"
 
 #include <QBackingStore>
 #include <QFontMetrics>

@@ -1,10 +1,9 @@
 #include "testmain.h"
 
-#include "support/canvas.h"
-#include "support/checked.h"
-#include "support/colors.h"
-#include "support/errorreporter.h"
-#include "support/trackbar.h"
+#include "support/application.h"
+#include "support/checks.h"
+#include "support/controls.h"
+#include "support/graphics.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "testmain.h"
 
 #include "formfixture.h"
-#include "support/formdefinition.h"
+#include "support/form.h"
 
 #include <QFontInfo>
 #include <QSignalSpy>

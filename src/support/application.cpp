@@ -1,26 +1,36 @@
 #include "support/application.h"
 
-#include "support/accessiblereadout.h"
-#include "support/accessibletrackbar.h"
-#include "support/eventloop.h"
-#include "support/fonts.h"
-#include "support/frame.h"
-#include "support/mixerstyle.h"
-#include "support/screenfill.h"
-#include "support/startupshow.h"
-#include "support/wayland.h"
+#include "support/controls.h"
+#include "support/form.h"
+#include "support/graphics.h"
+#include "support/placement.h"
+#ifdef Q_OS_LINUX
+#include "support/workarounds/workarounds.h"
+#endif
 
 #include <QEvent>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
 
 namespace {
 
 // QApplication keeps references to argc and argv for its whole life.
 int s_argc = 1;
 char *s_argv[2] = {nullptr, nullptr};
+
+ErrorReporter *s_reporter = nullptr;
+ErrorReporter::TestHook s_testHook;
 
 // The toolkit ends the process with abort() when it cannot start (no display,
 // no platform plugin); report that as an ordinary failure instead of a crash.
@@ -70,7 +80,153 @@ bool isDeliberateInput(const QEvent *event)
     }
 }
 
+// Whether whoever started the program asked for its window to start
+// minimised. On Windows a shortcut set to run minimised passes
+// SW_SHOWMINNOACTIVE in STARTUPINFO, "start /min" SW_SHOWMINIMIZED; the
+// other minimising commands mean the same here. Neither X11, Wayland nor the
+// browser hands a program a show command.
+bool startedMinimised()
+{
+#ifdef Q_OS_WIN
+    STARTUPINFOW info{};
+    info.cb = sizeof info;
+    GetStartupInfoW(&info);
+    if (!(info.dwFlags & STARTF_USESHOWWINDOW))
+        return false;
+    switch (info.wShowWindow) {
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+    case SW_FORCEMINIMIZE:
+        return true;
+    default:
+        return false;
+    }
+#else
+    return false;
+#endif
+}
+
+QString messageOf(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
 } // namespace
+
+ErrorReporter::ErrorReporter()
+{
+    s_reporter = this;
+}
+
+ErrorReporter::~ErrorReporter()
+{
+    if (s_reporter == this)
+        s_reporter = nullptr;
+}
+
+ErrorReporter *ErrorReporter::instance()
+{
+    return s_reporter;
+}
+
+void ErrorReporter::setTitle(const QString &title)
+{
+    m_title = title;
+}
+
+void ErrorReporter::setMainWindow(QWidget *window)
+{
+    m_mainWindow = window;
+}
+
+void ErrorReporter::userActed()
+{
+    m_lastShown.clear();
+}
+
+void ErrorReporter::setTestHook(TestHook hook)
+{
+    s_testHook = std::move(hook);
+}
+
+QString ErrorReporter::errorText(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+void ErrorReporter::report(std::exception_ptr error)
+{
+    const QString text = errorText(messageOf(error));
+    // A fault that recurs on every paint must not bring an endless series of
+    // boxes: one already waiting or just shown is not shown again until the
+    // user does something new.
+    if (m_pending.contains(text) || text == m_lastShown)
+        return;
+    if (s_testHook && !s_testHook(text)) {
+        m_lastShown = text;
+        return;
+    }
+    m_pending.append(text);
+    if (m_pending.size() == 1 && !m_box) {
+        // Not from inside the handler: a box shown from within a paint would
+        // paint recursively.
+        QTimer::singleShot(0, this, &ErrorReporter::showFirst);
+    }
+}
+
+void ErrorReporter::showFirst()
+{
+    if (m_pending.isEmpty() || m_box)
+        return;
+    // Modal, but without an event loop of its own, which the browser's
+    // build cannot run: the program's loop goes on, and the next error
+    // waiting is shown once this box is closed.
+    m_box = new QMessageBox(QMessageBox::Critical, m_title, m_pending.first(), QMessageBox::Ok,
+                            m_mainWindow);
+    m_box->setAttribute(Qt::WA_DeleteOnClose);
+    m_box->setWindowModality(Qt::ApplicationModal);
+    connect(m_box, &QDialog::finished, this, &ErrorReporter::boxClosed);
+    m_box->show();
+}
+
+void ErrorReporter::boxClosed()
+{
+    m_box = nullptr;
+    m_lastShown = m_pending.takeFirst();
+    // Without a window manager nobody hands the activation back, and the
+    // keyboard would stay dead until the user clicks the window. Where it
+    // has it back already, it asks for nothing.
+    if (m_mainWindow && m_mainWindow->isVisible() && !m_mainWindow->isActiveWindow())
+        m_mainWindow->activateWindow();
+    // The failed paint may have left the screen stale.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->isVisible())
+            window->update();
+    }
+    showFirst();
+}
+
+void guardHandler(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        if (ErrorReporter *reporter = ErrorReporter::instance())
+            reporter->report(std::current_exception());
+        else
+            throw;
+    }
+}
 
 Application::Application(const char *programName)
     : QApplication(prepareToolkit(programName), s_argv)
@@ -79,7 +235,9 @@ Application::Application(const char *programName)
     QAccessible::installFactory(&AccessibleTrackBar::create);
     QAccessible::installFactory(&AccessibleReadout::create);
     installFontSubstitutes();
-    Wayland::stopActivationOnFocusMoves();
+#ifdef Q_OS_LINUX
+    Workarounds::installForApplication();
+#endif
 }
 
 Application::~Application() = default;
@@ -113,7 +271,18 @@ void Application::adoptForm(QWidget *form)
 int Application::run()
 {
     showMainForm();
-    return runEventLoop(*this);
+#ifdef Q_OS_WASM
+    // The browser's event loop runs the program: exec() hands control back
+    // to the page at once and never returns, and a quit ends no loop. So the
+    // program ends where exec() would return on the desktop: when its last
+    // window has closed, once the events already waiting have been
+    // dispatched. The runtime then exits with code 0, and the page, told so,
+    // says that the program has ended.
+    connect(
+        this, &QGuiApplication::lastWindowClosed, this, [] { emscripten_force_exit(0); },
+        Qt::QueuedConnection);
+#endif
+    return exec();
 }
 
 void Application::showMainForm()

@@ -1,10 +1,48 @@
-// Starts the program in the page, and stands in for it where it cannot run:
-// while it loads, in a browser that lacks what it needs, opened from a file,
-// and once it has ended.
+// Starts the program in the page, gives assistive technology its controls,
+// and stands in for it where it cannot run: while it loads, in a browser that
+// lacks what it needs, opened from a file, and once it has ended.
 'use strict';
 
 (function () {
   const PROGRAM = 'vantrel';
+
+  // Everything the page itself says, in one place; a part in { code } is
+  // shown as code. The program's controls are named by the program.
+  const TEXTS = {
+    title: 'Vantrel',
+    loading: {
+      title: 'Vantrel is loading',
+      text: ['It starts in a moment.'],
+    },
+    ended: {
+      title: 'Vantrel has ended',
+      text: ['Reload the page, or press the button, to start it again.'],
+      action: 'Start again',
+    },
+    notLoaded: {
+      title: 'Vantrel could not be loaded',
+      text: ['Its files did not arrive whole. Check the network connection, then try again.'],
+      action: 'Try again',
+    },
+    failed: {
+      title: 'Vantrel stopped after an error',
+      text: ['Reload the page to start it again.'],
+      action: 'Start again',
+    },
+    fromFile: {
+      title: 'Vantrel cannot start from a file',
+      text: ['This page was opened straight from the disk, and browsers do not load ' +
+        'WebAssembly from there. Open it from a web server: the school\'s, or this ' +
+        'computer\'s, started in this folder with ', { code: 'python3 -m http.server' },
+        ' and opened at ', { code: 'http://localhost:8000/' }, '.'],
+    },
+    unsupported: {
+      title: 'Vantrel cannot run in this browser',
+      text: ['It needs WebAssembly and WebGL, which this browser lacks or has turned off. ' +
+        'Current versions of Chrome, Edge, Firefox and Safari have both; on a managed ' +
+        'Chromebook, ask whoever looks after it to allow WebGL.'],
+    },
+  };
 
   // Keys the program uses that the browser would act on as well: Tab would
   // take the focus out of the page, the arrows, the page keys and Space
@@ -14,6 +52,9 @@
 
   const body = document.body;
   const screen = document.getElementById('screen');
+  const programArea = document.getElementById('program');
+  const controls = document.getElementById('controls');
+  const announcement = document.getElementById('announcement');
   const title = document.getElementById('notice-title');
   const text = document.getElementById('notice-text');
   const action = document.getElementById('notice-action');
@@ -23,23 +64,23 @@
   let fullScreenAsked = false;
   let program = null;
 
-  // Shows the notice instead of the program. The message is plain text but
-  // for the parts marked as code.
-  function notice(heading, parts, actionLabel) {
-    title.textContent = heading;
-    text.replaceChildren(...parts.map((part) => {
+  // Shows the notice instead of the program.
+  function notice(which) {
+    const shown = TEXTS[which];
+    title.textContent = shown.title;
+    text.replaceChildren(...shown.text.map((part) => {
       if (typeof part === 'string')
         return document.createTextNode(part);
       const code = document.createElement('code');
       code.textContent = part.code;
       return code;
     }));
-    action.hidden = !actionLabel;
-    if (actionLabel) {
-      action.textContent = actionLabel;
+    action.hidden = !shown.action;
+    if (shown.action) {
+      action.textContent = shown.action;
       action.focus();
     }
-    document.title = heading;
+    document.title = shown.title;
   }
 
   action.addEventListener('click', () => location.reload());
@@ -96,12 +137,197 @@
       event.stopImmediatePropagation();
     }
   }, true);
-  // After the program has had the key: whatever it did with it, the browser
-  // does nothing more.
+  // After the program's canvas has had the key: whatever the program did
+  // with it, the browser does nothing more. (The controls' elements below
+  // decide for themselves.)
   window.addEventListener('keydown', (event) => {
-    if (running && PROGRAM_KEYS.has(event.key) && !event.altKey && !event.ctrlKey && !event.metaKey)
+    if (running && (event.target === body || screen.contains(event.target)) &&
+        PROGRAM_KEYS.has(event.key) && !event.altKey && !event.ctrlKey && !event.metaKey)
       event.preventDefault();
   });
+
+  // --- the program's controls, for assistive technology -------------------
+  // One element for each control the program describes to assistive
+  // technology (src/support/pageaccessibility.h): a
+  // slider, a check box or a button, lying over the control it stands for
+  // and invisible, as the program draws the control and its focus. A key on
+  // an element reaches the control, a click runs its action, a screen
+  // reader's increment or decrement moves it one step, and an element given
+  // the focus gives the control the focus. The keyboard focus follows the
+  // program's: after every change that is "Slit", as on the desktop.
+
+  const elements = new Map();
+  const forwardedKeys = new Set();
+  let programFocus = null;
+  let followingFocus = false;
+
+  function controlElement(description) {
+    let element;
+    if (description.role === 'slider') {
+      element = document.createElement('input');
+      element.type = 'range';
+      // Any value of the range is one the program may show.
+      element.step = '1';
+    } else if (description.role === 'checkbox') {
+      element = document.createElement('input');
+      element.type = 'checkbox';
+    } else {
+      element = document.createElement('button');
+      element.type = 'button';
+    }
+    element.dataset.control = String(description.id);
+    return element;
+  }
+
+  function showControl(element, description) {
+    element.control = description;
+    if (description.role === 'button')
+      element.textContent = description.name;
+    else
+      element.setAttribute('aria-label', description.name);
+    if (description.description)
+      element.setAttribute('aria-description', description.description);
+    else
+      element.removeAttribute('aria-description');
+    element.hidden = description.hidden;
+    element.disabled = description.disabled;
+    element.tabIndex = description.focusable ? 0 : -1;
+    if (description.role === 'slider') {
+      element.classList.toggle('vertical', description.vertical);
+      element.max = String(description.max);
+      element.min = String(description.min);
+      element.value = String(description.value);
+    } else if (description.role === 'checkbox') {
+      element.checked = description.checked;
+    }
+    const { x, y, width, height } = description.rect;
+    Object.assign(element.style, { left: `${x}px`, top: `${y}px`, width: `${width}px`,
+      height: `${height}px` });
+  }
+
+  function controlId(element) {
+    return element && element.dataset ? Number(element.dataset.control) || 0 : 0;
+  }
+
+  // The keyboard focus goes where the program's went, while the keyboard is
+  // with the program (not, say, in the browser's address bar).
+  function followFocus() {
+    const element = elements.get(programFocus);
+    const active = document.activeElement;
+    const withProgram = !active || active === body || screen.contains(active) ||
+      controls.contains(active);
+    if (!element || !withProgram || active === element)
+      return;
+    followingFocus = true;
+    try {
+      element.focus({ preventScroll: true });
+    } finally {
+      followingFocus = false;
+    }
+  }
+
+  // What the program calls (src/support/pageaccessibility.cpp).
+  const programPage = {
+    controls(descriptions) {
+      const described = new Set();
+      for (const description of descriptions) {
+        let element = elements.get(description.id);
+        if (!element) {
+          element = controlElement(description);
+          elements.set(description.id, element);
+          controls.appendChild(element);
+        }
+        showControl(element, description);
+        described.add(description.id);
+      }
+      for (const [id, element] of elements) {
+        if (!described.has(id)) {
+          element.remove();
+          elements.delete(id);
+        }
+      }
+      // Its canvas takes keys from a click; Tab never stops there.
+      for (const canvas of screen.querySelectorAll('canvas'))
+        canvas.tabIndex = -1;
+      followFocus();
+    },
+    update(description) {
+      const element = elements.get(description.id);
+      if (element)
+        showControl(element, description);
+    },
+    focus(id) {
+      programFocus = id;
+      followFocus();
+    },
+    announce(words) {
+      // A live region speaks when its text changes: the same words twice in
+      // a row need a moment without them.
+      if (announcement.textContent !== words) {
+        announcement.textContent = words;
+        return;
+      }
+      announcement.textContent = '';
+      setTimeout(() => { announcement.textContent = words; }, 100);
+    },
+  };
+
+  function clearControls() {
+    controls.replaceChildren();
+    elements.clear();
+    forwardedKeys.clear();
+    announcement.textContent = '';
+    programArea.hidden = true;
+  }
+
+  controls.addEventListener('keydown', (event) => {
+    const id = controlId(event.target);
+    if (!program || !id || event.altKey || event.ctrlKey || event.metaKey)
+      return;
+    if (program.accessibleKey(id, event.key, event.shiftKey, true, event.repeat)) {
+      forwardedKeys.add(event.key);
+      event.preventDefault();
+    }
+  });
+  // The key's release goes where its press went, wherever the focus is now.
+  controls.addEventListener('keyup', (event) => {
+    const id = controlId(event.target);
+    if (!program || !id || !forwardedKeys.delete(event.key))
+      return;
+    program.accessibleKey(id, event.key, event.shiftKey, false, false);
+    event.preventDefault();
+  });
+  controls.addEventListener('click', (event) => {
+    const element = event.target;
+    const id = controlId(element);
+    if (!program || !id)
+      return;
+    program.accessibleActivate(id);
+    // The box shows the program's state, which the action changed (or not).
+    if (element.type === 'checkbox')
+      element.checked = element.control.checked;
+  });
+  // A screen reader's increment or decrement of a slider's element.
+  controls.addEventListener('input', (event) => {
+    const element = event.target;
+    const id = controlId(element);
+    if (!program || !id || element.type !== 'range')
+      return;
+    const wanted = element.valueAsNumber;
+    if (wanted !== element.control.value)
+      program.accessibleStep(id, wanted > element.control.value ? 1 : -1);
+    element.value = String(element.control.value);
+  });
+  controls.addEventListener('focusin', (event) => {
+    const id = controlId(event.target);
+    if (program && id && !followingFocus && id !== programFocus)
+      program.accessibleFocus(id);
+  });
+  // A click on the program's canvas gives it the keyboard; the keyboard goes
+  // on to the element of the control that has the program's focus.
+  screen.addEventListener('focusin', followFocus);
+
+  // --- the program's screen --------------------------------------------------
 
   // The program takes its screen's size from #screen in whole CSS pixels,
   // and draws it in device pixels. At a fractional devicePixelRatio (1.25 on
@@ -150,9 +376,9 @@
     body.classList.remove('running');
     // No input may reach a program that has ended.
     screen.replaceChildren();
+    clearControls();
     leaveFullScreen();
-    notice('Vantrel has ended', ['Reload the page, or press the button, to start it again.'],
-      'Start again');
+    notice('ended');
     // An installed app's own window closes, as the desktop program's does;
     // a browser tab stays, with the notice.
     if (installedWindow())
@@ -168,17 +394,15 @@
     program = null;
     console.warn(`Vantrel: ${what}`);
     if (!running) {
-      notice('Vantrel could not be loaded', [
-        'Its files did not arrive whole. Check the network connection, then try again.'],
-        'Try again');
+      notice('notLoaded');
       return;
     }
     running = false;
     body.classList.remove('running');
     screen.replaceChildren();
+    clearControls();
     leaveFullScreen();
-    notice('Vantrel stopped after an error', ['Reload the page to start it again.'],
-      'Start again');
+    notice('failed');
   }
 
   function webGLAvailable() {
@@ -214,13 +438,15 @@
         // the whole viewport.
         qtContainerElements: [screen],
         qtFontDpi: 96,
+        vantrelPage: programPage,
         print: (line) => console.log(line),
         printErr: (line) => console.warn(line),
         onRuntimeInitialized() {
           program = this;
           running = true;
           body.classList.add('running');
-          document.title = 'Vantrel';
+          programArea.hidden = false;
+          document.title = TEXTS.title;
         },
         onExit: programEnded,
         onAbort: programFailed,
@@ -230,19 +456,12 @@
   }
 
   if (location.protocol === 'file:') {
-    notice('Vantrel cannot start from a file', [
-      'This page was opened straight from the disk, and browsers do not load WebAssembly ' +
-      'from there. Open it from a web server: the school\'s, or this computer\'s, started in ' +
-      'this folder with ', { code: 'python3 -m http.server' }, ' and opened at ',
-      { code: 'http://localhost:8000/' }, '.']);
+    notice('fromFile');
     return;
   }
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function' ||
       !webGLAvailable()) {
-    notice('Vantrel cannot run in this browser', [
-      'It needs WebAssembly and WebGL, which this browser lacks or has turned off. Current ' +
-      'versions of Chrome, Edge, Firefox and Safari have both; on a managed Chromebook, ask ' +
-      'whoever looks after it to allow WebGL.']);
+    notice('unsupported');
     return;
   }
 
@@ -260,6 +479,7 @@
     });
   }
 
+  notice('loading');
   followViewport();
   start();
 })();

@@ -20,6 +20,8 @@
 #include <windows.h>
 #endif
 #ifdef Q_OS_WASM
+#include "support/pageaccessibility.h"
+
 #include <emscripten.h>
 #endif
 
@@ -281,6 +283,7 @@ int Application::run()
     connect(
         this, &QGuiApplication::lastWindowClosed, this, [] { emscripten_force_exit(0); },
         Qt::QueuedConnection);
+    PageAccessibility::install();
 #endif
     return exec();
 }

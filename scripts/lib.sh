@@ -69,6 +69,15 @@ ensure_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# ensure_node_modules FOLDER: the npm packages of FOLDER's package.json, at
+# the exact versions its package-lock.json pins, in FOLDER/node_modules
+# (axe-core, which the browser tests inject into the page). npm comes with
+# Node.js; Debian's is installed where there is none.
+ensure_node_modules() {
+    command -v npm >/dev/null || ensure_packages npm
+    (cd "$1" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+}
+
 # configure_and_build BUILD_DIR [cmake options...]
 configure_and_build() {
     local dir="$1"

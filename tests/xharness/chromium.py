@@ -312,3 +312,77 @@ class Page:
     def viewport(self):
         """The viewport's CSS size and its device pixel ratio."""
         return tuple(self.evaluate("[innerWidth, innerHeight, devicePixelRatio]"))
+
+    # --- what assistive technology gets ------------------------------------
+
+    def accessibility_tree(self):
+        """The page as Chromium gives it to assistive technology: the nodes
+        of its accessibility tree that are not ignored, in the tree's order,
+        each with its depth below the root (ignored nodes add none). The
+        text boxes of each text are left out: the text says it."""
+        self.send("Accessibility.enable")
+        nodes = self.send("Accessibility.getFullAXTree")["nodes"]
+        by_id = {node["nodeId"]: node for node in nodes}
+        found = []
+
+        def walk(node, depth):
+            role = node.get("role", {}).get("value", "")
+            if role == "InlineTextBox":
+                return
+            if not node.get("ignored"):
+                found.append(AXNode(depth, node))
+                depth += 1
+            for child in node.get("childIds", []):
+                if child in by_id:
+                    walk(by_id[child], depth)
+
+        if nodes:
+            walk(nodes[0], 0)
+        return found
+
+    def axe(self, source, tags, preload=True):
+        """axe-core's findings on the page: its script (source) run in the
+        page, on the rules of the tags. Returns the violations, each as
+        (rule, impact, [targets and failure summaries]), the number of rules
+        passed and the rules left for a person to judge. Without preload,
+        axe-core reads no style sheet over the network (a page from a file
+        may not)."""
+        self.evaluate(source + "\n;true")
+        options = json.dumps({"runOnly": {"type": "tag", "values": list(tags)},
+                              "preload": preload})
+        return self.evaluate(f"""axe.run(document, {options}).then((result) => ({{
+            violations: result.violations.map((rule) => [rule.id, rule.impact,
+                rule.nodes.map((node) => node.target.join(' ') + ': ' + node.failureSummary)]),
+            passes: result.passes.length, incomplete: result.incomplete.map((rule) => rule.id)
+        }}))""", timeout=60)
+
+
+class AXNode:
+    """One node of the accessibility tree: its role, name, value (of a
+    slider, say), description, and properties (orientation, valuemin,
+    valuemax, checked, focused, live, ...) by name."""
+
+    def __init__(self, depth, node):
+        self.depth = depth
+        self.role = node.get("role", {}).get("value", "")
+        self.name = node.get("name", {}).get("value", "")
+        self.value = node.get("value", {}).get("value")
+        self.description = node.get("description", {}).get("value", "")
+        self.properties = {prop["name"]: prop["value"].get("value")
+                           for prop in node.get("properties", [])}
+
+    # The properties that say what a control is and holds.
+    SHOWN = ("orientation", "valuemin", "valuemax", "checked", "focused", "live", "disabled")
+
+    def __str__(self):
+        text = "  " * self.depth + self.role
+        if self.name:
+            text += f' "{self.name}"'
+        if self.value is not None and self.value != "":
+            text += f" value={self.value}"
+        if self.description:
+            text += f' description="{self.description}"'
+        for name in self.SHOWN:
+            if name in self.properties:
+                text += f" {name}={self.properties[name]}"
+        return text

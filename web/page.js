@@ -335,38 +335,31 @@
   // between its picture and the viewport's right and bottom edges. So
   // #screen gets the smallest size that is whole in both and covers the
   // viewport; the pixel or two beyond its edges are cut off, as a full-screen
-  // window's border would be.
-  function fitScreen(deviceWidth, deviceHeight) {
+  // window's border would be. The viewport is measured in CSS pixels: under
+  // a browser's device emulation its devicePixelContentBoxSize is in CSS
+  // pixels too, where the ratio says otherwise.
+  function fitScreen(width, height) {
     const ratio = window.devicePixelRatio || 1;
     let step = 1;
     while (step < 8 && Math.abs(step * ratio - Math.round(step * ratio)) > 1e-6)
       step += 1;
-    const whole = (device) => Math.ceil(device / (step * ratio) - 1e-6) * step;
-    screen.style.width = `${whole(deviceWidth)}px`;
-    screen.style.height = `${whole(deviceHeight)}px`;
+    const whole = (css) => Math.ceil(css / step - 1e-6) * step;
+    screen.style.width = `${whole(width)}px`;
+    screen.style.height = `${whole(height)}px`;
     if (program)
       program.qtResizeContainerElement(screen);
   }
 
   function followViewport() {
     const viewport = document.getElementById('viewport');
-    const ratio = () => window.devicePixelRatio || 1;
-    fitScreen(viewport.clientWidth * ratio(), viewport.clientHeight * ratio());
+    const size = viewport.getBoundingClientRect();
+    fitScreen(size.width, size.height);
     if (typeof ResizeObserver !== 'function')
       return;
-    const observer = new ResizeObserver((entries) => {
+    new ResizeObserver((entries) => {
       const entry = entries[entries.length - 1];
-      const device = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
-      if (device)
-        fitScreen(device.inlineSize, device.blockSize);
-      else
-        fitScreen(entry.contentRect.width * ratio(), entry.contentRect.height * ratio());
-    });
-    try {
-      observer.observe(viewport, { box: 'device-pixel-content-box' });
-    } catch (error) {
-      observer.observe(viewport);
-    }
+      fitScreen(entry.contentRect.width, entry.contentRect.height);
+    }).observe(viewport);
   }
 
   function programEnded() {

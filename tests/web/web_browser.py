@@ -10,6 +10,8 @@ the DevTools protocol with real input events.
 - The slit's stripe is 20 device pixels wide and centred in device pixels at
   devicePixelRatio 1 and 2.
 - A finger dragging the red slider's thumb to the top makes the page red.
+- Under the browser's device emulation at scale 2, the program fills the
+  viewport.
 - Exit ends the program: the page leaves full screen and says so.
 - After one visit, the page starts with the server gone, from its service
   worker.
@@ -116,6 +118,21 @@ class ProgramPage(BrowserCase):
         self.assertEqual(self.page.evaluate("document.getElementById('screen').childElementCount"),
                          0, "the program's canvas is still in the page")
         save(self.page.screenshot(), "after-exit")
+
+
+class DeviceEmulation(BrowserCase):
+    """The program under the browser's device emulation at scale 2, where
+    ResizeObserver's device pixel sizes are CSS pixels."""
+
+    def test_program_fills_the_viewport(self):
+        self.page.send("Emulation.setDeviceMetricsOverride", {
+            "width": 960, "height": 540, "deviceScaleFactor": 2, "mobile": False})
+        shot = self.open_program()
+        self.assertEqual(self.page.viewport(), (960, 540, 2))
+        self.assertEqual((shot.width, shot.height), (1920, 1080))
+        save(shot, "emulated-scale-2")
+        self.page.keys("Tab", "Tab", "Home")
+        save(self.wait_screen(RED, "the page red after Tab and Home"), "emulated-scale-2-red")
 
 
 class ProgramPageAtScale2(BrowserCase):

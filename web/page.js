@@ -85,14 +85,17 @@
 
   action.addEventListener('click', () => location.reload());
 
-  function installedWindow() {
-    return ['fullscreen', 'standalone', 'minimal-ui'].some(
-      (mode) => matchMedia(`(display-mode: ${mode})`).matches);
-  }
-
   function fullScreenElement() {
     return document.fullscreenElement || document.webkitFullscreenElement || null;
   }
+
+  // Started as an installed app, in a window of its own (or from an iPad's
+  // home screen), rather than in a browser's tab. Page full screen counts as
+  // display mode "fullscreen" too, so this is asked as the page starts, before
+  // it can have asked for full screen itself.
+  const INSTALLED = navigator.standalone === true || (!fullScreenElement() &&
+    ['fullscreen', 'standalone', 'minimal-ui'].some(
+      (mode) => matchMedia(`(display-mode: ${mode})`).matches));
 
   function leaveFullScreen() {
     if (!fullScreenElement())
@@ -110,7 +113,7 @@
   // click or key; once the user has left full screen (Esc), the program
   // stays in the viewport. Returns whether it asked.
   function askFullScreen() {
-    if (!running || fullScreenAsked || fullScreenElement() || installedWindow())
+    if (!running || fullScreenAsked || fullScreenElement() || INSTALLED)
       return false;
     const root = document.documentElement;
     const request = root.requestFullscreen || root.webkitRequestFullscreen;
@@ -374,7 +377,7 @@
     notice('ended');
     // An installed app's own window closes, as the desktop program's does;
     // a browser tab stays, with the notice.
-    if (installedWindow())
+    if (INSTALLED)
       window.close();
   }
 

@@ -12,7 +12,8 @@ the DevTools protocol with real input events.
 - A finger dragging the red slider's thumb to the top makes the page red.
 - Under the browser's device emulation at scale 2, the program fills the
   viewport.
-- Exit ends the program: the page leaves full screen and says so.
+- Exit ends the program: from page full screen, the page leaves it and says
+  so, and the tab stays; in an installed app's window, the window closes.
 - After one visit, the page starts with the server gone, from its service
   worker.
 - Opened from the disk, in a browser without WebGL, or with the program's
@@ -31,6 +32,10 @@ from xharness.pixels import thumb_centre
 from xharness.runner import run_tests
 
 ARGS = None
+
+# What a test page's window.close() did: it records the call, and closes
+# nothing.
+CLOSE_SPY = "window.close = () => { window.closeAsked = true; };"
 
 
 class ProgramPage(BrowserCase):
@@ -106,18 +111,42 @@ class ProgramPage(BrowserCase):
         self.page.keys("Tab", "Home")
         self.wait_screen(RED, "the page red after Tab and Home")
 
-    def test_exit_ends_the_program(self):
+    def test_exit_from_page_full_screen_keeps_the_tab(self):
+        # Page full screen is display mode "fullscreen" too, as an installed
+        # app's window is; but the tab must stay, with the notice.
+        self.page.send("Page.addScriptToEvaluateOnNewDocument", {"source": CLOSE_SPY})
         self.open_program()
         self.full_screen_by_click()
+        self.assertTrue(self.page.evaluate("matchMedia('(display-mode: fullscreen)').matches"))
         layout, _ = self.layout()
         self.page.click(*layout.exit_point())
         self.page.wait_for("document.getElementById('notice-title').textContent == "
                            "'Vantrel has ended'", what="the page saying the program ended")
-        self.assertFalse(self.page.evaluate("Boolean(document.fullscreenElement)"),
-                         "still in full screen")
+        self.page.wait_for("!document.fullscreenElement", what="full screen left")
         self.assertEqual(self.page.evaluate("document.getElementById('screen').childElementCount"),
                          0, "the program's canvas is still in the page")
+        self.assertFalse(self.page.evaluate("Boolean(window.closeAsked)"), "the tab was closed")
+        self.assertEqual(self.page.evaluate("document.activeElement.textContent"), "Start again")
         save(self.page.screenshot(), "after-exit")
+
+
+class InstalledApp(BrowserCase):
+    """The page in an installed app's window of its own, which starts full
+    screen (the manifest's display mode): headless Chromium installs no
+    apps, so the page is told its display mode is "fullscreen"."""
+
+    def test_exit_closes_the_window(self):
+        self.page.send("Page.addScriptToEvaluateOnNewDocument", {"source": CLOSE_SPY + """
+            const realMatchMedia = window.matchMedia.bind(window);
+            window.matchMedia = (query) => query.includes('display-mode: fullscreen')
+                ? { matches: true, media: query } : realMatchMedia(query);"""})
+        self.open_program()
+        layout, _ = self.layout()
+        # Already full screen: a click asks for nothing more.
+        self.page.click(*layout.centre("Label2"))
+        self.page.click(*layout.exit_point())
+        self.page.wait_for("Boolean(window.closeAsked)", what="the window to close")
+        self.assertFalse(self.page.evaluate("Boolean(document.fullscreenElement)"))
 
 
 class DeviceEmulation(BrowserCase):

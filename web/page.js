@@ -451,6 +451,49 @@
     document.head.appendChild(script);
   }
 
+  // Installable, and after one visit it starts with no network. On a first
+  // visit the service worker keeps the site's files as it installs, and the
+  // program then comes from what it kept, so that its 8 MB cross a school's
+  // network once, not twice. Resolves once the page is the worker's, or at
+  // once where there is no worker to wait for.
+  function keepTheSite() {
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) {
+      document.head.appendChild(manifest);
+      return Promise.resolve();
+    }
+    const workers = navigator.serviceWorker;
+    const register = () => workers.register('sw.js');
+    const noWorker = (error) =>
+      console.warn(`Vantrel will need the network to start: ${error.message}`);
+    if (workers.controller) {
+      document.head.appendChild(manifest);
+      // A new version, if there is one, is fetched beside this one.
+      window.addEventListener('load', () => register().catch(noWorker));
+      return Promise.resolve();
+    }
+    return new Promise((resolve) => {
+      workers.addEventListener('controllerchange', resolve, { once: true });
+      register().then((registration) => {
+        const installing = registration.installing || registration.waiting;
+        if (!installing) {
+          // Kept already, but bypassed (a reload that skips the caches).
+          resolve();
+          return;
+        }
+        installing.addEventListener('statechange', () => {
+          if (installing.state === 'redundant')
+            resolve();
+        });
+      }).catch((error) => {
+        noWorker(error);
+        resolve();
+      });
+    }).then(() => document.head.appendChild(manifest));
+  }
+
   if (location.protocol === 'file:') {
     notice('fromFile');
     return;
@@ -461,21 +504,7 @@
     return;
   }
 
-  // Installable, and after one visit it starts with no network. Neither is
-  // possible for a page opened from a file.
-  const manifest = document.createElement('link');
-  manifest.rel = 'manifest';
-  manifest.href = 'manifest.webmanifest';
-  document.head.appendChild(manifest);
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    window.addEventListener('load', () => {
-      navigator.serviceWorker.register('sw.js').catch((error) => {
-        console.warn(`Vantrel will need the network to start: ${error.message}`);
-      });
-    });
-  }
-
   notice('loading');
   followViewport();
-  start();
+  keepTheSite().then(start);
 })();

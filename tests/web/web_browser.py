@@ -14,8 +14,8 @@ the DevTools protocol with real input events.
   viewport.
 - Exit ends the program: from page full screen, the page leaves it and says
   so, and the tab stays; in an installed app's window, the window closes.
-- After one visit, the page starts with the server gone, from its service
-  worker.
+- A first visit downloads each of the program's files once; after it, the
+  page starts with the server gone, from its service worker.
 - Opened from the disk, in a browser without WebGL, or with the program's
   file missing, the page says what is wrong.
 - None of these pages reports an error on the console (but for the missing
@@ -24,10 +24,12 @@ the DevTools protocol with real input events.
 What a screen reader gets of the page is web_accessibility.py's. With
 VANTREL_WEB_SHOTS set to a folder, the screenshots are saved there."""
 
+import collections
 import os
 import sys
 
-from browsercase import BLACK, LOAD_TIMEOUT, MIX, RED, VIEWPORT, BrowserCase, save
+from browsercase import (BLACK, LOAD_TIMEOUT, MIX, RED, VIEWPORT, BrowserCase, save,
+                         save_text, site_folder)
 from xharness.pixels import thumb_centre
 from xharness.runner import run_tests
 
@@ -162,6 +164,35 @@ class DeviceEmulation(BrowserCase):
         save(shot, "emulated-scale-2")
         self.page.keys("Tab", "Tab", "Home")
         save(self.wait_screen(RED, "the page red after Tab and Home"), "emulated-scale-2-red")
+
+
+class FirstVisit(BrowserCase):
+    """What a first visit downloads: every file the site needs, the
+    program's once."""
+
+    # The page's own files, which it loads before its service worker can
+    # keep them, and the worker then fetches as it installs.
+    FETCHED_TWICE = {"/index.html", "/page.css", "/page.js", "/icon.svg"}
+
+    def test_each_file_crosses_the_network_once(self):
+        self.open_program()
+        self.page.wait_for("navigator.serviceWorker.ready.then((registration) => "
+                           "registration.active.state === 'activated')", LOAD_TIMEOUT,
+                           "the service worker")
+        self.assertTrue(self.page.evaluate("Boolean(navigator.serviceWorker.controller)"))
+        with self.site.lock:
+            requests, sent = list(self.site.requests), self.site.sent
+        counts = collections.Counter(requests)
+        save_text(f"{len(requests)} requests, {sent} bytes: " + ", ".join(
+            f"{path} x{count}" for path, count in sorted(counts.items())), "first-visit")
+        for path in ("/vantrel.wasm", "/vantrel.js"):
+            self.assertEqual(counts[path], 1, f"{path} fetched {counts[path]} times")
+        self.assertEqual([path for path, count in counts.items()
+                          if count > 1 and path not in self.FETCHED_TWICE], [])
+        site = os.path.abspath(site_folder())
+        program = sum(os.path.getsize(os.path.join(site, name))
+                      for name in ("vantrel.wasm", "vantrel.js"))
+        self.assertLess(sent, program + 100_000, f"{sent} bytes sent")
 
 
 class ProgramPageAtScale2(BrowserCase):

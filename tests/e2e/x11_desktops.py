@@ -22,8 +22,6 @@ import os
 import sys
 import unittest
 
-from Xlib import X, protocol
-
 from xharness.layout import Layout
 from xharness.pixels import Shot
 from xharness.program import Program
@@ -34,6 +32,7 @@ from xharness.steps import assert_ends_cleanly, change, toggle_slit
 from xharness.wait import TestFailure, wait_until
 from xharness.x11desktops import (DESKTOP_TIMEOUT, OPENBOX_MOVE_KEY, OPENBOX_RC, PANEL,
                                   MutterDesktop, OpenboxDesktop, XfceDesktop)
+from xharness.xlib import X, protocol
 from xharness.xserver import BLACK, RED, WHITE, Input, XServer
 
 ARGS = None

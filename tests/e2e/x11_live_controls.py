@@ -7,12 +7,11 @@ import sys
 import time
 import unittest
 
-from Xlib import X
-
 from xharness.program import Program
 from xharness.runner import run_tests
 from xharness.steps import change, toggle_slit
 from xharness.wait import TestFailure, wait_until
+from xharness.xlib import X
 from xharness.xserver import BLACK, WHITE, Input, XServer
 
 ARGS = None

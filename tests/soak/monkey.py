@@ -36,12 +36,10 @@ import signal
 import sys
 import time
 
-from Xlib import X, XK
-from Xlib.ext import xtest
-
 from xharness.layout import Layout
 from xharness.program import Program
 from xharness.wait import TestFailure, wait_until
+from xharness.xlib import X, XK, xtest
 from xharness.xserver import BLACK, WHITE, XServer
 
 COLOUR_MAX, SLIT_MAX = 255, 50

@@ -20,13 +20,9 @@ from xharness.screens import Output
 from xharness.session import BUS_CONFIG, Session
 from xharness.tools import BusClient, gio, require
 from xharness.wait import TestFailure, stop_process, wait_until
+from xharness.xlib import XK
 from xharness.xserver import XServer
 
-try:
-    from Xlib import XK
-except ImportError as missing:
-    raise ImportError("python3-xlib is missing: install the Debian package python3-xlib "
-                      "(scripts/test installs it)") from missing
 
 START_TIMEOUT = 60
 EXTENSION = "vantrel-test@vantrel.invalid"

@@ -27,13 +27,9 @@ from xharness.screens import Output
 from xharness.session import Session
 from xharness.tools import BusClient, MissingTool, gio, require
 from xharness.wait import TestFailure, stop_process, wait_until
+from xharness.xlib import X, randr
 from xharness.xserver import Input, XServer
 
-try:
-    from Xlib import X
-except ImportError as missing:
-    raise ImportError("python3-xlib is missing: install the Debian package python3-xlib "
-                      "(scripts/test installs it)") from missing
 
 START_TIMEOUT = 60
 ACTIVITY_MANAGER = "/usr/lib/x86_64-linux-gnu/libexec/kactivitymanagerd"
@@ -547,7 +543,6 @@ class KWinX11(Plasma):
         whatever the monitors are."""
         monitors = {}
         try:
-            from Xlib.ext import randr
             for monitor in randr.get_monitors(self.xserver.root, True).monitors:
                 rect = (monitor.x, monitor.y, monitor.width_in_pixels, monitor.height_in_pixels)
                 monitors[rect] = self.xserver.display.get_atom_name(monitor.name)

@@ -24,13 +24,9 @@ from xharness.screens import Output
 from xharness.session import Session
 from xharness.tools import require
 from xharness.wait import TestFailure, stop_process, wait_until
+from xharness.xlib import X, protocol
 from xharness.xserver import XServer
 
-try:
-    from Xlib import X, protocol
-except ImportError as missing:
-    raise ImportError("python3-xlib is missing: install the Debian package python3-xlib "
-                      "(scripts/test installs it)") from missing
 
 START_TIMEOUT = 30
 # A laptop's screen and, to its right, a projector of another scale.

@@ -20,13 +20,9 @@ from xharness.screens import Output
 from xharness.session import Session
 from xharness.tools import require
 from xharness.wait import stop_process, wait_until
+from xharness.xlib import X
 from xharness.xserver import Input, XServer
 
-try:
-    from Xlib import X
-except ImportError as missing:
-    raise ImportError("python3-xlib is missing: install the Debian package python3-xlib "
-                      "(scripts/test installs it)") from missing
 
 # The bar and dock drawn here: a top bar as GNOME has it and a dock at the
 # bottom, both grey, which the tests' mixes never are.

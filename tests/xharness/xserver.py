@@ -13,13 +13,7 @@ from xharness.pixels import Shot, thumb_centre
 from xharness.session import Session
 from xharness.tools import require
 from xharness.wait import TestFailure, stop_process, wait_until
-
-try:
-    from Xlib import X, XK, display as xdisplay, error as xerror, protocol
-    from Xlib.ext import xtest
-except ImportError as missing:
-    raise ImportError("python3-xlib is missing: install the Debian package python3-xlib "
-                      "(scripts/test installs it)") from missing
+from xharness.xlib import X, XK, display as xdisplay, error as xerror, protocol, xtest
 
 WHITE, BLACK, RED = (255, 255, 255), (0, 0, 0), (255, 0, 0)
 START_TIMEOUT = 20

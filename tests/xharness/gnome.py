@@ -18,6 +18,7 @@ import tempfile
 from xharness.pixels import png_shot
 from xharness.screens import Output
 from xharness.session import BUS_CONFIG, Session
+from xharness.shell import Shell
 from xharness.tools import BusClient, gio, require
 from xharness.wait import TestFailure, stop_process, wait_until
 from xharness.xlib import XK
@@ -64,7 +65,7 @@ class SystemBus:
         stop_process(self.process)
 
 
-class GnomeShell:
+class GnomeShell(Shell):
     """GNOME Shell with its own monitors. On Wayland: headless, one virtual
     monitor per output, laid out side by side in physical pixels (GNOME 43's
     default) at their scales, `primary` the primary one, the pointer in the
@@ -73,16 +74,20 @@ class GnomeShell:
 
     def __init__(self, outputs=((1920, 1080, 1),), primary=0, pointer=0, xserver=None,
                  x11=False):
+        super().__init__()
         # On X11 without a server given: a private Xvfb of the first
         # output's size, ended with the shell.
-        self.own_xserver = x11 and xserver is None
-        if self.own_xserver:
+        if x11 and xserver is None:
             width, height, _ = outputs[0]
             xserver = XServer(width, height)
+            self.hosting.callback(xserver.stop)
         self.xserver = xserver
-        self.session = xserver.session if xserver else Session(name="gnome")
-        self.process = self.system_bus = self.bus = None
-        self.log = None
+        if xserver:
+            self.session = xserver.session
+        else:
+            self.session = Session(name="gnome")
+            self.hosting.callback(self.session.stop)
+        self.bus = None
         self.name = "GNOME Shell on " + ("X11" if xserver else "Wayland")
         try:
             self._start(outputs, primary, pointer)
@@ -105,6 +110,7 @@ class GnomeShell:
         with open(os.path.join(extension, "extension.js"), "w") as out:
             out.write(EXTENSION_SCRIPT)
         self.system_bus = SystemBus(self.session)
+        self.hosting.callback(self.system_bus.stop)
         self.socket = f"vantrel-gnome-{os.getpid()}"
         command = [require("gnome-shell"), "--sm-disable" if self.xserver else "--no-x11"]
         if self.xserver:
@@ -295,22 +301,7 @@ class GnomeShell:
         """The shell's close request: Alt+F4."""
         self.press("Alt_L", "F4")
 
-    def stop(self):
+    def _stop_clients(self):
         if self.bus:
             self.bus.close()
             self.bus = None
-        stop_process(self.process)
-        if self.log:
-            self.log.close()
-        if self.system_bus:
-            self.system_bus.stop()
-        if self.own_xserver:
-            self.xserver.stop()
-        elif not self.xserver:
-            self.session.stop()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()

@@ -25,6 +25,7 @@ import uuid
 from xharness.pixels import Shot
 from xharness.screens import Output
 from xharness.session import Session
+from xharness.shell import Shell
 from xharness.tools import BusClient, MissingTool, gio, require
 from xharness.wait import TestFailure, stop_process, wait_until
 from xharness.xlib import X, randr
@@ -101,12 +102,12 @@ class Log:
         self.file.close()
 
 
-class Plasma:
+class Plasma(Shell):
     """What KWin and plasmashell share on either platform: KWin's D-Bus
     interfaces, its scripts, the panel, and keys and clicks through the X
     test extension of the X server KWin reads its input from."""
 
-    process = panel = activities = shortcuts = bus = log = panel_log = None
+    panel = activities = shortcuts = bus = panel_log = None
     host = None
 
     def _configure(self):
@@ -286,22 +287,14 @@ class Plasma:
         pointer.button(False)
         pointer.sync()
 
-    def _stop_panel(self):
+    def _stop_clients(self):
         stop_process(self.panel)
         stop_process(self.activities)
         if self.panel_log:
             self.panel_log.close()
-
-    def _close_bus(self):
         if self.bus:
             self.bus.close()
             self.bus = None
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
 
 
 class KWinWayland(Plasma):
@@ -313,8 +306,10 @@ class KWinWayland(Plasma):
 
     def __init__(self, outputs=((1920, 1080, 1), (2560, 1600, 2)), primary=0, pointer=0,
                  panel=True):
+        super().__init__()
         self.name = "KWin on Wayland"
         self.session = Session(name="kwin")
+        self.hosting.callback(self.session.stop)
         self.outputs = []
         self._hosts = {}
         try:
@@ -332,6 +327,7 @@ class KWinWayland(Plasma):
         # over another (a window covered would lose its pixels).
         self.host = XServer(sum(width for width, _, _ in sizes),
                             max(height for _, height, _ in sizes), session=self.session)
+        self.hosting.callback(self.host.stop)
         # As root kwin_wayland will not start with the file capability it is
         # installed with (CAP_SYS_RESOURCE, for real-time scheduling): a copy
         # has none.
@@ -469,15 +465,6 @@ class KWinWayland(Plasma):
         for other in kept:
             other.x, other.y = found[other.name]["pos"]["x"], found[other.name]["pos"]["y"]
 
-    def stop(self):
-        self._stop_panel()
-        self._close_bus()
-        stop_process(self.process)
-        if self.log:
-            self.log.close()
-        if self.host:
-            self.host.stop()
-        self.session.stop()
 
 
 class KWinX11(Plasma):
@@ -486,12 +473,13 @@ class KWinX11(Plasma):
     server's RandR monitors where it has them."""
 
     def __init__(self, xserver=None, panel=True, size=(1920, 1080)):
+        super().__init__()
         self.name = "KWin on X11"
         # Without a server given: a private Xvfb of that size, ended with
         # the window manager.
-        self.own_xserver = xserver is None
-        if self.own_xserver:
+        if xserver is None:
             xserver = XServer(*size)
+            self.hosting.callback(xserver.stop)
         self.xserver = self.host = xserver
         self.session = xserver.session
         self.outputs = []
@@ -512,6 +500,7 @@ class KWinX11(Plasma):
                                           env=self._desktop_env(DISPLAY=self.xserver.name,
                                                                 QT_QPA_PLATFORM="xcb"),
                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.hosting.callback(stop_process, self.shortcuts)
         wait_until(lambda: self._owned("org.kde.kglobalaccel", self.shortcuts), START_TIMEOUT,
                    interval=0.05, what="kglobalaccel5")
         self.log = Log(self.session, "kwin_x11.log")
@@ -586,13 +575,3 @@ class KWinX11(Plasma):
         except TestFailure as failure:
             raise TestFailure(f"{failure} (KWin 5.27 on X11 follows RandR's CRTCs, not its "
                               "monitors)") from None
-
-    def stop(self):
-        self._stop_panel()
-        self._close_bus()
-        stop_process(self.process)
-        stop_process(self.shortcuts)
-        if self.log:
-            self.log.close()
-        if self.own_xserver:
-            self.xserver.stop()

@@ -11,8 +11,9 @@ import time
 
 from xharness.layout import Layout
 from xharness.screens import Output
+from xharness.shell import Shell
 from xharness.tools import require
-from xharness.wait import TestFailure, stop_process, wait_until
+from xharness.wait import TestFailure, wait_until
 from xharness.xserver import Input, XServer
 
 START_TIMEOUT = 30
@@ -40,17 +41,18 @@ LOGICAL_MONITOR_XML = """    <logicalmonitor>
     </logicalmonitor>"""
 
 
-class NestedMutter:
+class NestedMutter(Shell):
     """mutter as a Wayland compositor nested in a private Xvfb, with two of
     its dummy monitors. It lays them out in physical pixels (as GNOME 43 does
     unless fractional scaling is switched on), so the Xvfb screen shows them
     pixel for pixel, side by side."""
 
     def __init__(self):
+        super().__init__()
         self.outputs = [Output("LVDS1", 0, 0, 1920, 1080, 1),
                         Output("LVDS2", 1920, 0, 2560, 1600, 2)]
-        self.process = None
         self.xserver = XServer(1920 + 2560, 1600)
+        self.hosting.callback(self.xserver.stop)
         try:
             self._start()
         except BaseException:
@@ -182,15 +184,3 @@ class NestedMutter:
 
     def click(self, output, x, y):
         Input(self.xserver).click(output.x + x, output.y + y)
-
-    def stop(self):
-        stop_process(self.process)
-        if self.process:
-            self.log.close()
-        self.xserver.stop()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()

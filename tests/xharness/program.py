@@ -8,7 +8,7 @@ import threading
 import time
 import uuid
 
-from xharness.wait import TestFailure, stop_process, wait_until
+from xharness.wait import Started, TestFailure, stop_process, wait_until
 
 # How long the program may take to end after Exit or a close request. A bound
 # for a hang, not a measure: the sanitizer build on a busy machine needs
@@ -17,7 +17,7 @@ EXIT_TIMEOUT = 30
 START_TIMEOUT = 30
 
 
-class Program:
+class Program(Started):
     """The program under test. The probe build reports on stdout, one line per
     event: 'paint …' after each paint of the window, 'change DEPTH' as each
     change handler starts, and 'state …' when asked with SIGUSR1.
@@ -222,9 +222,3 @@ class Program:
             reader.join(2)
         for stream in (self.process.stdout, self.process.stderr):
             stream.close()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()

@@ -27,7 +27,7 @@ if __name__ == "__main__":
     sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 from xharness.tools import require  # noqa: E402
-from xharness.wait import TestFailure, stop_process, wait_until  # noqa: E402
+from xharness.wait import Started, TestFailure, stop_process, wait_until  # noqa: E402
 
 START_TIMEOUT = 20
 
@@ -82,7 +82,7 @@ def caller_environment():
             if key in PASSED or key.startswith(PASSED_PREFIXES)}
 
 
-class Session:
+class Session(Started):
     """Private folders, pinned fonts and, unless bus=False, a session bus of
     its own, all under one temporary folder that stop() removes."""
 
@@ -150,12 +150,6 @@ class Session:
             self.bus.stdout.close()
         self.bus = None
         shutil.rmtree(self.folder, ignore_errors=True)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
 
 
 def marked_processes(mark, exclude=()):

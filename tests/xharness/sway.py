@@ -22,6 +22,7 @@ import unittest
 from xharness.pixels import ppm_shot
 from xharness.screens import Output
 from xharness.session import Session
+from xharness.shell import Shell
 from xharness.tools import require
 from xharness.wait import TestFailure, stop_process, wait_until
 from xharness.xlib import X, protocol
@@ -54,15 +55,15 @@ def run_quietly(command, env, timeout=20, **kwargs):
     return result.stdout
 
 
-class Sway:
+class Sway(Shell):
     """sway with its outputs, (width, height, scale) each, laid out left to
     right in logical pixels, headless or on its X11 back-end in a private
     Xvfb, in a runtime folder of its own. As root it runs as nobody."""
 
     def __init__(self, backend="headless", outputs=OUTPUTS):
+        super().__init__()
         self.backend = backend
-        self.process = self.keyboard = self.xserver = self.log = None
-        self.folder = None
+        self.keyboard = self.xserver = None
         prefix = "HEADLESS" if backend == "headless" else "X11"
         self.outputs, x = [], 0
         for number, (width, height, scale) in enumerate(outputs, 1):
@@ -72,6 +73,7 @@ class Sway:
         try:
             if backend == "x11":
                 self.xserver = XServer(*outputs[0][:2])
+                self.hosting.callback(self.xserver.stop)
                 self.session = self.xserver.session
                 # wlroots looks up the atoms it uses without making them: on
                 # a new server they must exist already, or its windows take
@@ -80,6 +82,7 @@ class Sway:
                     self.xserver.atom(name)
             else:
                 self.session = Session(name="sway")
+                self.hosting.callback(self.session.stop)
             self._start()
         except BaseException:
             self.stop()
@@ -90,6 +93,7 @@ class Sway:
         require("swaymsg", "sway")
         # Not in the session's folders, which are this user's alone.
         self.folder = tempfile.mkdtemp(prefix="vantrel-sway-", dir="/tmp")
+        self.hosting.callback(shutil.rmtree, self.folder, ignore_errors=True)
         config = os.path.join(self.folder, "config")
         with open(config, "w") as out:
             out.write(CONFIG.format(outputs="\n".join(
@@ -235,20 +239,5 @@ class Sway:
         self.command("seat", "seat0", "cursor", "press", "button1")
         self.command("seat", "seat0", "cursor", "release", "button1")
 
-    def stop(self):
+    def _stop_clients(self):
         stop_process(self.keyboard)
-        stop_process(self.process)
-        if self.log:
-            self.log.close()
-        if self.folder:
-            shutil.rmtree(self.folder, ignore_errors=True)
-        if self.xserver:
-            self.xserver.stop()
-        elif getattr(self, "session", None):
-            self.session.stop()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()

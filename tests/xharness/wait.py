@@ -1,4 +1,4 @@
-"""Bounded waits."""
+"""Bounded waits, and the end of what a test started."""
 
 import signal
 import subprocess
@@ -33,3 +33,17 @@ def stop_process(process, timeout=5, signal_number=signal.SIGTERM):
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait(timeout)
+
+
+class Started:
+    """Something a test started and must end: stop() ends it, and so does
+    leaving a `with` block. stop() may be called more than once."""
+
+    def stop(self):
+        raise NotImplementedError
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()

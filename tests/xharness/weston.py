@@ -19,23 +19,27 @@ import unittest
 from xharness.layout import Layout
 from xharness.screens import Output
 from xharness.session import Session
+from xharness.shell import Shell
 from xharness.tools import require
 from xharness.wait import TestFailure, stop_process, wait_until
 from xharness.xserver import Frame, Input, shows_window
 
 
-class Weston:
+class Weston(Shell):
     """Weston on a socket in a private runtime directory: headless (pixels
     through the screenshot client, which needs --debug, and the pixman
     renderer), or on its X11 back-end inside a private X server. It runs in
     the X server's session, or in one of its own (see xharness.session)."""
 
     def __init__(self, width, height, xserver=None):
+        super().__init__()
         self.width, self.height = width, height
         self.xserver = xserver
-        self.process = None
-        self.own_session = xserver is None
-        self.session = Session(name="wayland") if xserver is None else xserver.session
+        if xserver is None:
+            self.session = Session(name="wayland")
+            self.hosting.callback(self.session.stop)
+        else:
+            self.session = xserver.session
         self.runtime = self.session.path("XDG_RUNTIME_DIR")
         self.socket = f"vantrel-test-{os.getpid()}"
         self.log = open(os.path.join(self.session.folder, "weston.log"), "w+")
@@ -47,6 +51,7 @@ class Weston:
                  f"--width={width}", f"--height={height}", "--idle-time=0"],
                 env=xserver.env() if xserver else self.session.env(),
                 stdout=self.log, stderr=subprocess.STDOUT, start_new_session=True)
+            self.hosting.callback(self._stop_helpers)
             wait_until(lambda: os.path.exists(os.path.join(self.runtime, self.socket))
                        or self.process.poll() is not None, 20, what="Weston's socket")
             if self.process.poll() is not None:
@@ -143,16 +148,14 @@ class Weston:
         shot = self.screenshot()
         return shot is not None and shows_window(lambda *_: shot, self.layout())
 
-    def stop(self):
+    def _stop_helpers(self):
         # Weston's own helper clients (shell, keyboard) are in its session
         # and end with it; any left over are ended through its group. This
         # process is their subreaper, so they are collected here.
-        if self.process:
-            stop_process(self.process)
-            try:
-                os.killpg(self.process.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
+        try:
+            os.killpg(self.process.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
         deadline = time.monotonic() + 5
         while time.monotonic() < deadline:
             try:
@@ -161,15 +164,6 @@ class Weston:
                 break
             if pid == 0:
                 time.sleep(0.05)
-        self.log.close()
-        if self.own_session:
-            self.session.stop()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
 
 
 def become_subreaper():

@@ -19,7 +19,7 @@ import subprocess
 from xharness.screens import Output
 from xharness.session import Session
 from xharness.tools import require
-from xharness.wait import stop_process, wait_until
+from xharness.wait import Started, stop_process, wait_until
 from xharness.xlib import X
 from xharness.xserver import Input, XServer
 
@@ -93,7 +93,7 @@ OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
 """
 
 
-class Desktop:
+class Desktop(Started):
     """A private X server with a desktop's window manager and its panels, in
     a session of its own; everything it started is ended by stop()."""
 
@@ -201,12 +201,6 @@ class Desktop:
         if self.server:
             self.server.stop()
         self.session.stop()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
 
 
 class OpenboxDesktop(Desktop):

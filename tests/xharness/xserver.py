@@ -12,7 +12,7 @@ from xharness.layout import Layout
 from xharness.pixels import Shot, thumb_centre
 from xharness.session import Session
 from xharness.tools import require
-from xharness.wait import TestFailure, stop_process, wait_until
+from xharness.wait import Started, TestFailure, stop_process, wait_until
 from xharness.xlib import X, XK, display as xdisplay, error as xerror, protocol, xtest
 
 WHITE, BLACK, RED = (255, 255, 255), (0, 0, 0), (255, 0, 0)
@@ -81,7 +81,7 @@ def shows_window(read, layout):
     return read(*middle, 1, 1).at(*middle) == BLACK
 
 
-class XServer:
+class XServer(Started):
     """Xvfb on a display it picks itself (-displayfd), optionally with the
     openbox window manager, ready once openbox has announced itself.
 
@@ -350,12 +350,6 @@ class XServer:
             self.display = None
         if self.own_session:
             self.session.stop()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
 
 
 class Input:

@@ -18,7 +18,7 @@ import sys
 import tempfile
 import unittest
 
-from xharness.program import Program
+from xharness.program import Program, without_leak_check
 from xharness.runner import run_tests
 from xharness.steps import assert_ends_cleanly
 from xharness.tools import require
@@ -169,7 +169,7 @@ class HostileStartup(unittest.TestCase):
             self.skipTest("strace cannot trace here (ptrace is not allowed)")
         log = os.path.join(self.bait, "trace")
         # LeakSanitizer cannot work under ptrace.
-        environment = {"ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"}
+        environment = without_leak_check()
         self.assert_runs_the_same(qt_options(self.bait), environment, prefix=(
             strace, "-f", "-qq", "-o", log, "-e", "trace=%file,%net", "-s", "4096"))
         with open(log) as trace:

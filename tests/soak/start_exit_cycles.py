@@ -15,7 +15,7 @@ import tempfile
 import time
 import unittest
 
-from xharness.program import Program
+from xharness.program import Program, without_leak_check
 from xharness.runner import run_tests
 from xharness.steps import assert_ends_cleanly
 from xharness.tools import require
@@ -72,7 +72,7 @@ class StartExitCycles(unittest.TestCase):
         if subprocess.run([strace, "-o", "/dev/null", "true"], capture_output=True).returncode:
             self.skipTest("strace cannot trace here (ptrace is not allowed)")
         # LeakSanitizer cannot work under ptrace; the other runs check leaks.
-        environment = {"ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"}
+        environment = without_leak_check()
         log = os.path.join(tempfile.mkdtemp(prefix="vantrel-strace-"), "trace")
         self.addCleanup(shutil.rmtree, os.path.dirname(log), True)
         with XServer(window_manager=True) as server:

@@ -11,11 +11,10 @@ extension and passes it on to the program as Wayland pointer events.
 Everything started here (the servers, the program, the screenshot client) is
 ended here, by process id; the compositor gets a runtime directory of its
 own, so no other session's socket is ever touched. Every wait is bounded."""
-import os
 import sys
 import unittest
 
-from xharness.program import Program
+from xharness.program import Program, without_leak_check
 from xharness.runner import run_tests
 from xharness.steps import assert_ends_cleanly
 from xharness.wait import wait_until
@@ -72,11 +71,9 @@ class WaylandStartup(unittest.TestCase):
         weston = Weston(1280, 720, xserver)
         self.addCleanup(weston.stop)
         # In the sanitizer build: Qt's Wayland plugin leaves libwayland-client
-        # objects behind at exit, and it is unloaded before the leak check,
-        # so its frames cannot be named in a suppression. The X11 tests check
-        # the program's own leaks; the other checks stay on here.
-        program = self.start(weston, {
-            "ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"})
+        # objects behind at exit (see without_leak_check). The X11 tests
+        # check the program's own leaks.
+        program = self.start(weston, without_leak_check())
         Input(xserver).click(*weston.layout().exit_point())
         assert_ends_cleanly(self, program)
 

@@ -17,6 +17,15 @@ EXIT_TIMEOUT = 30
 START_TIMEOUT = 30
 
 
+def without_leak_check():
+    """What a program's environment adds where the sanitizer build's leak
+    check cannot work or cannot be suppressed: under ptrace, or with Qt's
+    Wayland plugin, which leaves libwayland objects behind at exit and is
+    unloaded before the check (so its frames cannot be named in a
+    suppression). The sanitizers' other checks stay on."""
+    return {"ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"}
+
+
 class Program(Started):
     """The program under test. The probe build reports on stdout, one line per
     event: 'paint …' after each paint of the window, 'change DEPTH' as each

@@ -1,12 +1,13 @@
 """The window over the whole screen under the desktops classrooms run, as a
 table: each row is a shell (with its outputs) and the screen changes a
-teacher makes, each change with the output the window must then fill.
+teacher makes, each change with the output the window must then fill. What
+a screen change does to the window, under any desktop, is asked here.
 
 After every step the output the window is on shows every device pixel as
 the mix, or black with the slit's 20-pixel stripe in its middle, but for the
 controls, which stand at that output's right and bottom edges at its scale
-(checked in both views); the values are as they were and a key still
-changes one. The program ends with 0 and nothing on stderr, by a click on
+(checked in both views; on X11 desktops the window's rectangle is the
+output's too); the values are as they were and a key still changes one. The program ends with 0 and nothing on stderr, by a click on
 Exit or by the shell's close request, and leaves nothing running. Under
 Wayland the program asks for no activation while it is active (its requests
 are counted from its own Wayland log).
@@ -26,22 +27,17 @@ import unittest
 
 from xharness.gnome import GnomeShell
 from xharness.kde import KWinWayland, KWinX11
-from xharness.program import Program
+from xharness.layout import Layout
+from xharness.mutter import NestedMutter
+from xharness.program import without_leak_check
 from xharness.runner import run_tests
-from xharness.screens import screen_faults
-from xharness.steps import (assert_ends_cleanly, change, keep_shot, toggle_slit,
-                             wait_sized)
+from xharness.steps import (assert_ends_cleanly, assert_fills, set_up, start_program,
+                             wait_shows)
 from xharness.sway import Sway
-from xharness.x11desktops import OpenboxDesktop, XfceDesktop
-from xharness.wait import TestFailure, wait_until
+from xharness.x11desktops import BareX11, OpenboxDesktop, OpenboxMonitors, XfceDesktop
 
 ARGS = None
 
-# Red 20 (Tab, Page Up from the start), dark enough for white texts; a slit
-# width of 20 (four Tabs and Page Up): the stripe is 20 device pixels.
-MIX = (20, 0, 0)
-SLIT_WIDTH = 20
-SET_UP = {"r": 235, "s": 30, "rl": 20, "sl": 20}
 # A bound for a hang, not a measure: the sanitizer build paints a 2560x1600
 # window in seconds on a busy machine, and the shells start slowly there.
 SETTLE_TIMEOUT = int(os.environ.get("VANTREL_SETTLE_TIMEOUT", 120))
@@ -139,11 +135,12 @@ ROWS = [
     Row("kde-x11",
         lambda: KWinX11(),
         [Opens(0), Resize(1280, 800), Resize(1920, 1080)], end="close"),
-    # sway 1.7, headless: to the projector and back (its headless back-end
-    # cannot take an output away, and has no pointer to click Exit with).
+    # sway 1.7, headless: to the projector, back and there again (its
+    # headless back-end cannot take an output away, and has no pointer to
+    # click Exit with).
     Row("sway-headless",
         lambda: Sway("headless", ((1920, 1080, 1), (2560, 1600, 2))),
-        [Opens(0), Move("Right", 1), Move("Left", 0)], end="close"),
+        [Opens(0), Move("Right", 1), Move("Left", 0), Move("Right", 1)], end="close"),
     # sway on its X11 back-end, in a private Xvfb, whose output windows can
     # be closed: the projector goes.
     Row("sway-x11",
@@ -154,6 +151,22 @@ ROWS = [
     Row("xfce-x11", XfceDesktop, [Opens(0), Resize(1280, 800), Resize(1920, 1080)]),
     Row("openbox-x11", OpenboxDesktop, [Opens(0), Resize(1280, 800), Resize(1920, 1080)],
         end="close"),
+    # GNOME's mutter 43 as a Wayland compositor, nested in a private Xvfb,
+    # with two of its dummy monitors as GNOME Shell above: to the projector,
+    # back and there again, and the projector switched off.
+    Row("mutter-nested",
+        NestedMutter,
+        [Opens(0), Move("Right", 1), Move("Left", 0), Move("Right", 1), Unplug(1, lands=0)],
+        end="close"),
+    # No window manager: the window follows the screen's size itself.
+    Row("bare-x11", BareX11, [Opens(0), Resize(1280, 800), Resize(1920, 1080)]),
+    # openbox on a screen RandR splits into a laptop's monitor and a
+    # projector's (Xvfb's one output, which mutter and KWin do not split):
+    # to the projector by openbox's key, or by a pager's request, and the
+    # projector deleted.
+    Row("openbox-x11-monitors", OpenboxMonitors, [Opens(0), Move("Right", 1), Unplug(1, lands=0)]),
+    Row("openbox-x11-monitors-pager",
+        lambda: OpenboxMonitors(by="request"), [Opens(0), Move("Right", 1), Unplug(1, lands=0)]),
 ]
 
 
@@ -163,15 +176,12 @@ class DesktopTable(unittest.TestCase):
         shell = row.start()
         self.addCleanup(shell.stop)
         outputs = list(shell.outputs)
-        env = {"WAYLAND_DEBUG": "client"} if hasattr(shell, "socket") else {}
-        # In the sanitizer build: Qt's Wayland plugin leaves libwayland
-        # objects behind at exit (see wayland_startup.py).
-        env["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
-        program = Program(shell, ARGS.probe, env_extra=env)
-        self.addCleanup(program.stop)
-        wait_until(lambda: not program.alive() or program.state(), START_TIMEOUT,
-                   what="the first paint")
-        self.assertTrue(program.alive(), " | ".join(program.stderr[-5:]))
+        env = {}
+        if hasattr(shell, "socket"):
+            # In the sanitizer build: Qt's Wayland plugin leaves libwayland
+            # objects behind at exit (see wayland_startup.py).
+            env = {"WAYLAND_DEBUG": "client", **without_leak_check()}
+        program = start_program(self, shell, ARGS.probe, START_TIMEOUT, env)
         slit = False
         for step in row.steps:
             with self.subTest(step=str(step)):
@@ -189,10 +199,11 @@ class DesktopTable(unittest.TestCase):
                     index = step.index
                 output = outputs[index]
                 if isinstance(step, Opens):
-                    self.wait_shows(shell, program, output, False, str(step))
-                    self.change(shell, program, ["Tab", "Prior"], r=235, rl=20)
-                    self.change(shell, program, ["Tab"] * 4 + ["Prior"], s=30, sl=20)
-                slit = self.assert_fills(shell, program, output, str(step), slit)
+                    wait_shows(self, shell, program, output, False, str(step), SETTLE_TIMEOUT)
+                    set_up(shell, program, SETTLE_TIMEOUT)
+                slit = assert_fills(self, shell, program, output, str(step), slit,
+                                    SETTLE_TIMEOUT)
+                self.assert_no_activation(program, str(step))
         self.end(shell, program, outputs[index], row.end)
 
     def keep_busy(self, count):
@@ -201,53 +212,7 @@ class DesktopTable(unittest.TestCase):
             self.addCleanup(spinner.wait, timeout=10)
             self.addCleanup(spinner.kill)
 
-    # --- what the program and the screen show -----------------------------------
-
-    def change(self, shell, program, keys, **expected):
-        change(shell, program, keys, SETTLE_TIMEOUT, **expected)
-
-    def toggle_slit(self, shell, program, slit):
-        toggle_slit(shell, program, slit, SETTLE_TIMEOUT)
-
-    def wait_sized(self, program, output, what):
-        wait_sized(program, output, what, SETTLE_TIMEOUT)
-
-    def wait_shows(self, shell, program, output, slit, what):
-        """Waits until the output shows the window as it should; fails with
-        the last fault seen."""
-        self.wait_sized(program, output, what)
-        last = [None, None]
-
-        def shows():
-            last[0] = shell.shot(output)
-            last[1] = screen_faults(last[0], output, MIX if program.last_state.get("r") == "235"
-                                    else (0, 0, 0), slit, SLIT_WIDTH)
-            return last[1] is None
-        try:
-            wait_until(shows, SETTLE_TIMEOUT, interval=0.5, what=f"{what}: {output} showing "
-                       f"the window{' in the slit view' if slit else ''}")
-        except TestFailure as failure:
-            keep_shot(self, last[0], output, what + " (wrong)", program)
-            windows = shell.windows() if hasattr(shell, "windows") else "?"
-            raise TestFailure(f"{failure}: {last[1]}; the shell's windows: {windows}; the "
-                              f"probe reports {program.last_state}") from None
-        keep_shot(self, last[0], output, what)
-
-    def assert_values(self, program, slit, what):
-        values = {key: str(value) for key, value in SET_UP.items()}
-        values.update(g="255", b="255", slit=str(int(slit)))
-        state = program.current_state()
-        self.assertEqual({key: state[key] for key in values}, values, f"{what}: values changed")
-
-    def assert_fills(self, shell, program, output, what, slit):
-        """The window fills the output in both views, values unchanged;
-        returns the view it is left in."""
-        self.wait_shows(shell, program, output, slit, what)
-        self.assert_values(program, slit, what)
-        self.toggle_slit(shell, program, not slit)
-        self.wait_shows(shell, program, output, not slit, what)
-        self.assert_no_activation(program, what)
-        return not slit
+    # --- what the program and the shell's log show -----------------------------
 
     def assert_no_activation(self, program, what):
         asked = [line for line in program.stderr if ACTIVATION.search(line)]
@@ -255,7 +220,6 @@ class DesktopTable(unittest.TestCase):
 
     def end(self, shell, program, output, how):
         if how == "exit":
-            from xharness.layout import Layout
             layout = Layout(*output.logical_size())
             x, y = layout.exit_point()
             shell.click(output, round(x * output.scale), round(y * output.scale))

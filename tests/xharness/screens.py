@@ -50,14 +50,24 @@ def screen_faults(shot, output, mix, slit, slit_width, text=WHITE, limit=5, skip
     if (shot.width, shot.height) != (output.width, output.height):
         return f"a shot of {shot.width}x{shot.height}, not {output.width}x{output.height}"
     layout = Layout(*output.logical_size())
-    scale = output.scale
     if slit:
         left, right = stripe(output.width, slit_width)
         columns = [(0, left, BLACK), (left, right, mix), (right, output.width, BLACK)]
     else:
         columns = [(0, output.width, mix)]
     faults = [f"({x}, {y}) is {colour}" for x, y, colour in
-              shot.wrong(columns, [*layout.controls_area(scale), *skip], limit)]
+              shot.wrong(columns, [*layout.controls_area(output.scale), *skip], limit)]
+    faults += control_faults(shot, output, text)
+    return "; ".join(faults) or None
+
+
+def control_faults(shot, output, text=WHITE):
+    """The controls that are not in their place on the shot of the output,
+    at its scale: too few pixels of their colour (CONTROL_COLOURS, `text`
+    for the read-outs and Exit) where the anchors put them."""
+    layout = Layout(*output.logical_size())
+    scale = output.scale
+    faults = []
     for name, colour in CONTROL_COLOURS:
         left, top, right, bottom = layout.box(name, width=layout.rect(name)[2] + 10)
         colour = colour or text
@@ -65,5 +75,5 @@ def screen_faults(shot, output, mix, slit, slit_width, text=WHITE, limit=5, skip
                            round(bottom * scale))
         if found < 12 * scale * scale:
             faults.append(f"{name}: {found} pixels of {colour} where it belongs")
-    return "; ".join(faults) or None
+    return faults
 

@@ -1,15 +1,24 @@
 """Steps the tests take with the program through a shell: a change made
-with keys, the slit view switched, the end. A shell is anything with
-keys(*names): an XServer, or a Wayland compositor as a test starts it. The
-steps wait for what the probe build reports, not for a time, so that the
-next keys never land before the program has dealt with these."""
+with keys, the slit view switched, the set-up the screen checks start from,
+the checks that the window fills an output, the end. A shell is anything
+with keys(*names): an XServer, or a desktop or compositor as a test starts
+it. The steps wait for what the probe build reports, not for a time, so
+that the next keys never land before the program has dealt with these."""
 
 import itertools
 import os
 import re
 
-from xharness.program import EXIT_TIMEOUT
+from xharness.program import EXIT_TIMEOUT, Program
+from xharness.screens import BLACK, screen_faults
 from xharness.wait import TestFailure, wait_until
+
+# The set-up a screen is checked with: red 20 (Tab, Page Up from the start),
+# dark enough for white texts, and a slit width of 20 (four Tabs and Page
+# Up): the stripe is 20 device pixels wide.
+MIX = (20, 0, 0)
+SLIT_WIDTH = 20
+SET_UP = {"r": 235, "s": 30, "rl": 20, "sl": 20}
 
 
 def change(shell, program, keys, timeout=10, **expected):
@@ -28,6 +37,86 @@ def toggle_slit(shell, program, slit, timeout=10):
     shell.keys("space")
     return program.wait_state("the slit view" if slit else "the mix", since=since,
                               timeout=timeout, slit=int(slit))
+
+
+def start_program(case, shell, binary, timeout, env_extra=None):
+    """Starts the program under the shell and waits for its first paint;
+    fails if it ends instead. The test's cleanup stops it."""
+    program = Program(shell, binary, env_extra=env_extra)
+    case.addCleanup(program.stop)
+    wait_until(lambda: not program.alive() or program.state(), timeout, what="the first paint")
+    case.assertTrue(program.alive(), " | ".join(program.stderr[-5:]))
+    return program
+
+
+def set_up(shell, program, timeout=10):
+    """Red 20 and a slit width of 20 (SET_UP), one change at a time, the
+    focus back on "Slit" after each."""
+    change(shell, program, ["Tab", "Prior"], timeout, r=235, rl=20, focus="SlitBox")
+    change(shell, program, ["Tab"] * 4 + ["Prior"], timeout, s=30, sl=20, focus="SlitBox")
+
+
+def wait_shows(case, shell, program, output, slit, what, timeout):
+    """Waits until the window fills the output: where the shell tells, its
+    rectangle on the screen (wait_placed), its size as the probe reports it
+    (wait_sized), then the output's pixels (wait_screen)."""
+    if hasattr(shell, "window_rect"):
+        wait_placed(shell, output, what)
+    wait_sized(program, output, what, timeout)
+    wait_screen(case, shell, program, output, slit, what, timeout)
+
+
+def wait_screen(case, shell, program, output, slit, what, timeout):
+    """Waits until the output shows the window as it should (screen_faults)
+    in the mix of the set-up or, before it (as the probe last reported),
+    black. Fails with the last fault seen; keeps the shot (keep_shot)."""
+    skip = shell.drawn_over(output) if hasattr(shell, "drawn_over") else ()
+    last = [None, None]
+
+    def shows():
+        mix = MIX if program.last_state.get("r") == str(SET_UP["r"]) else BLACK
+        last[0] = shell.shot(output)
+        last[1] = screen_faults(last[0], output, mix, slit, SLIT_WIDTH, skip=skip)
+        return last[1] is None
+    try:
+        wait_until(shows, timeout, interval=0.5, what=f"{what}: {output} showing "
+                   f"the window{' in the slit view' if slit else ''}")
+    except TestFailure as failure:
+        keep_shot(case, last[0], output, what + " (wrong)", program)
+        windows = shell.windows() if hasattr(shell, "windows") else "?"
+        raise TestFailure(f"{failure}: {last[1]}; the shell's windows: {windows}; the "
+                          f"probe reports {program.last_state}") from None
+    keep_shot(case, last[0], output, what)
+
+
+def wait_placed(shell, output, what):
+    """Waits until the shell (an X11 desktop) has the program's window over
+    exactly the output's rectangle."""
+    timeout = shell.MOVE_TIMEOUT
+    try:
+        wait_until(lambda: shell.window_rect() == output.rect, timeout, interval=0.02,
+                   what="the window")
+    except TestFailure:
+        raise TestFailure(f"{what}: the window does not fill {output.rect} within {timeout}s: "
+                          f"it is at {shell.window_rect()}") from None
+
+
+def assert_values(case, program, slit, what):
+    """The values of the set-up, and the view asked for."""
+    values = {key: str(value) for key, value in SET_UP.items()}
+    values.update(g="255", b="255", slit=str(int(slit)))
+    state = program.current_state()
+    case.assertEqual({key: state[key] for key in values}, values, f"{what}: values changed")
+
+
+def assert_fills(case, shell, program, output, what, slit, timeout):
+    """The window fills the output in the view it is in and, Space pressed,
+    in the other, the values unchanged; returns the view it is left in."""
+    wait_shows(case, shell, program, output, slit, what, timeout)
+    assert_values(case, program, slit, what)
+    toggle_slit(shell, program, not slit, timeout)
+    wait_shows(case, shell, program, output, not slit, what, timeout)
+    return not slit
 
 
 def assert_ends_cleanly(case, program, ignored=None, timeout=EXIT_TIMEOUT):

@@ -6,21 +6,23 @@ session of its own (see xharness.session).
   bottom dock of the test's own: grey windows of type DOCK with struts, as
   a desktop's bar and dock are to a window manager;
 - xfwm4 with xfce4-panel, its panels as Xfce's default sets them up (a top
-  panel and an auto-hidden bottom dock), with xfconfd for its settings.
+  panel and an auto-hidden bottom dock), with xfconfd for its settings;
+- openbox on a screen that RandR splits into two monitors, with a key that
+  moves a window to the next monitor, as a teacher adds it;
+- no window manager at all.
 
-Also openbox's settings for a key that moves a window to the next monitor,
-as a teacher adds it. Everything started here is ended by stop(), by
-process id."""
+Everything started here is ended by stop(), by process id."""
 
 import glob
 import os
 import subprocess
 
+from xharness.pixels import Shot
 from xharness.screens import Output
 from xharness.session import Session
 from xharness.tools import require
 from xharness.wait import Started, stop_process, wait_until
-from xharness.xlib import X
+from xharness.xlib import X, protocol
 from xharness.xserver import Input, XServer
 
 
@@ -33,6 +35,8 @@ BOTTOM_DOCK = 48
 # Bounds for a desktop's programs: mutter composites with the processor
 # alone here, and starts slowly on a busy machine.
 DESKTOP_TIMEOUT = 60
+# A bound for the window manager to place the window where it belongs.
+MOVE_TIMEOUT = 20
 
 # An Xfce session's panels as xfce4-panel's own default sets them up, with
 # only the plugins built into xfce4-panel: a top panel with the task list
@@ -98,6 +102,7 @@ class Desktop(Started):
     a session of its own; everything it started is ended by stop()."""
 
     compositor_lags = False
+    MOVE_TIMEOUT = MOVE_TIMEOUT
 
     def __init__(self, width=1920, height=1080):
         self.session = Session(name="desktop")
@@ -195,6 +200,18 @@ class Desktop(Started):
         """The window manager's close request, as a task bar sends it."""
         self.server.close(self.server.find_window("Vantrel"))
 
+    def window_rect(self):
+        """Where the program's top-level window is, as the X server has it."""
+        return self.server.window_rect(self.server.program_window())
+
+    def window_shot(self, output):
+        """The pixels of the program's window itself, as large as the output:
+        what it drew, which a compositing window manager shows a moment
+        later."""
+        image = self.server.program_window().get_image(0, 0, output.width, output.height,
+                                                       X.ZPixmap, 0xFFFFFFFF)
+        return Shot(image.data, output.width, output.height, 4, (2, 1, 0))
+
     def stop(self):
         for process in reversed(self.processes):
             stop_process(process)
@@ -260,3 +277,72 @@ class XfceDesktop(Desktop):
              "org.freedesktop.DBus.NameHasOwner", "string:org.xfce.Xfconf"],
             env=self.env(), capture_output=True, text=True, timeout=10)
         return "boolean true" in result.stdout
+
+
+class BareX11(Desktop):
+    """No window manager: the window places itself."""
+
+    name = "no window manager"
+
+    def start(self):
+        pass
+
+
+class OpenboxMonitors(Desktop):
+    """openbox on one X screen of 3200x1080 that RandR splits into two
+    monitors (xrandr --setmonitor): a laptop's 1920x1080 and, to its right,
+    a projector's 1280x800. The window goes to the other monitor by
+    openbox's key for the next monitor (OPENBOX_RC) or, `by="request"`, by
+    a pager's request (_NET_MOVERESIZE_WINDOW, as `wmctrl -e` sends it); a
+    monitor goes when it is deleted, as when a projector's cable is
+    pulled."""
+
+    name = "openbox with two RandR monitors"
+
+    def __init__(self, by="key"):
+        self.by = by
+        self.monitors = [Output("laptop", 0, 0, 1920, 1080),
+                         Output("projector", 1920, 0, 1280, 800)]
+        super().__init__(3200, 1080)
+
+    def prepare(self):
+        folder = os.path.join(self.session.path("XDG_CONFIG_HOME"), "openbox")
+        os.makedirs(folder)
+        with open(os.path.join(folder, "rc.xml"), "w") as out:
+            out.write(OPENBOX_RC)
+
+    def start(self):
+        self.server.start_window_manager([require("openbox"), "--sm-disable"], env=self.env())
+        self.server.xrandr("--setmonitor", "laptop", "1920/508x1080/286+0+0", "screen")
+        self.server.xrandr("--setmonitor", "projector", "1280/338x800/212+1920+0", "none")
+
+    @property
+    def outputs(self):
+        return list(self.monitors)
+
+    def move(self, direction):
+        """To the monitor on that side of the laptop's (Right) or back to it
+        (Left)."""
+        if self.by == "key":
+            keys = Input(self.server)
+            for key in OPENBOX_MOVE_KEY:
+                keys.key(key, True)
+            for key in reversed(OPENBOX_MOVE_KEY):
+                keys.key(key, False)
+            keys.sync()
+            return
+        target = self.monitors[1 if direction == "Right" else 0]
+        server = self.server
+        flags = (1 << 8) | (1 << 9) | (2 << 12) | 1  # x and y, from a pager, north-west
+        event = protocol.event.ClientMessage(
+            window=server.find_window("Vantrel"),
+            client_type=server.atom("_NET_MOVERESIZE_WINDOW"),
+            data=(32, [flags, target.x, target.y, 0, 0]))
+        server.root.send_event(event, event_mask=X.SubstructureRedirectMask
+                               | X.SubstructureNotifyMask)
+        server.display.sync()
+
+    def remove(self, output):
+        """Deletes the RandR monitor."""
+        self.server.xrandr("--delmonitor", output.name)
+        self.monitors.remove(output)

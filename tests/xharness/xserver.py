@@ -288,6 +288,31 @@ class XServer(Started):
         return self.window(wait_until(search, timeout, interval=0.02,
                                       what=f"the window '{title}'"))
 
+    def mapped_child(self, title):
+        """The root's child of that title that is on screen, or None: the
+        program's top-level window where no window manager runs."""
+        for child in self.root.query_tree().children:
+            if child.get_attributes().map_state == X.IsViewable and child.get_wm_name() == title:
+                return child
+        return None
+
+    def program_window(self, title="Vantrel"):
+        """The program's top-level window: the window manager's client of
+        that title, or without a window manager the root's child."""
+        if self.window_manager:
+            return self.find_window(title)
+        window = self.mapped_child(title)
+        if window is None:
+            raise TestFailure("the program's window is not on the screen")
+        return window
+
+    def window_rect(self, window):
+        """Where a top-level window is on the screen, as the X server has
+        it: (left, top, width, height)."""
+        geometry = window.get_geometry()
+        origin = window.translate_coords(self.root, 0, 0)
+        return (-origin.x, -origin.y, geometry.width, geometry.height)
+
     def active_window(self):
         value = self.root.get_full_property(self.atom("_NET_ACTIVE_WINDOW"), X.AnyPropertyType)
         return value.value[0] if value and value.value else None

@@ -113,13 +113,8 @@ class ScaledStripe(unittest.TestCase):
 
     def window_geometry(self, server):
         """The program's top-level window as the X server has it."""
-        def shown():
-            for child in server.root.query_tree().children:
-                attributes = child.get_attributes()
-                if attributes.map_state == X.IsViewable and child.get_wm_name() == "Vantrel":
-                    return child.get_geometry()
-            return None
-        return wait_until(shown, 20, what="the program's window")
+        return wait_until(lambda: server.mapped_child("Vantrel"), 20,
+                          what="the program's window").get_geometry()
 
     def test_stripe_in_device_pixels(self):
         odd_widths = 0

@@ -155,11 +155,6 @@ class GnomeShell(Shell):
             target = self.outputs[pointer]
             self.pointer_to(target, target.width // 2, target.height // 2)
 
-    def log_text(self):
-        self.log.flush()
-        self.log.seek(0)
-        return self.log.read()[-4000:]
-
     # --- its D-Bus interfaces --------------------------------------------------
 
     def call(self, name, path, interface, method, arguments=None, timeout=20):
@@ -260,15 +255,6 @@ class GnomeShell(Shell):
         script += [f"k.notify_keyval(t, {keyval}, S.RELEASED);" for keyval in reversed(keyvals)]
         self.eval("".join(script) + "true")
 
-    def keys(self, *names):
-        for name in names:
-            self.press(name)
-
-    def move(self, direction):
-        """GNOME's keys that move the focused window to the monitor on that
-        side."""
-        self.press("Super_L", "Shift_L", direction)
-
     def pointer_to(self, output, x, y):
         self.eval("global.vantrelPointer.notify_absolute_motion("
                   f"imports.gi.GLib.get_monotonic_time(), {output.x + x}, {output.y + y}); true")
@@ -296,10 +282,6 @@ class GnomeShell(Shell):
         wait_until(lambda: self.eval("Main.layoutManager.monitors.map(m => [m.width, m.height])")
                    == [[width, height]], START_TIMEOUT, interval=0.1,
                    what=f"GNOME Shell to take the screen at {width}x{height}")
-
-    def close_window(self):
-        """The shell's close request: Alt+F4."""
-        self.press("Alt_L", "F4")
 
     def _stop_clients(self):
         if self.bus:

@@ -262,19 +262,6 @@ class Plasma(Shell):
             keyboard.key(name, False)
         keyboard.sync()
 
-    def keys(self, *names):
-        for name in names:
-            self.press(name)
-
-    def move(self, direction):
-        """KWin's keys that move the focused window to the output on that
-        side (Window to Next Screen, Window to Previous Screen)."""
-        self.press("Super_L", "Shift_L", direction)
-
-    def close_window(self):
-        """KWin's close request for the focused window: Alt+F4."""
-        self.press("Alt_L", "F4")
-
     def pointer_to(self, output, x, y):
         Input(self.host).move(*self._host_point(output, x, y), sync=True)
 

@@ -105,11 +105,6 @@ class NestedMutter(Shell):
         self.pointer = (first.x + left + 4, first.y + first.height - 3)
         Input(self.xserver).move(*self.pointer, sync=True)
 
-    def log_text(self):
-        self.log.flush()
-        self.log.seek(0)
-        return self.log.read()[-4000:]
-
     def env(self, **extra):
         return self.session.env(WAYLAND_DISPLAY=self.socket, QT_QPA_PLATFORM="wayland",
                                 DISPLAY=None, **extra)
@@ -154,13 +149,6 @@ class NestedMutter(Shell):
             inputs.key(name, False, sync=True)
             time.sleep(KEY_HOLD)
 
-    def keys(self, *names):
-        for name in names:
-            self.press(name)
-
-    def move(self, direction):
-        self.press("Super_L", "Shift_L", direction)
-
     def remove(self, output):
         """Switches the output off through DisplayConfig, as GNOME's display
         settings do when a projector goes: its wl_output goes away."""
@@ -177,10 +165,6 @@ class NestedMutter(Shell):
         self._display_config("ApplyMonitorsConfig", GLib.Variant(
             "(uua(iiduba(ssa{sv}))a{sv})", (serial, 1, configs, {})))
         self.outputs = kept
-
-    def close_window(self):
-        """The shell's close request: Alt+F4."""
-        self.press("Alt_L", "F4")
 
     def click(self, output, x, y):
         Input(self.xserver).click(output.x + x, output.y + y)

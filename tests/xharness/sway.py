@@ -156,11 +156,6 @@ class Sway(Shell):
                 return False
         return True
 
-    def log_text(self):
-        self.log.flush()
-        self.log.seek(0)
-        return self.log.read()[-4000:]
-
     @property
     def socket(self):
         """sway's Wayland socket (a path: it is in sway's runtime folder)."""

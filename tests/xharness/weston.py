@@ -55,7 +55,7 @@ class Weston(Shell):
             wait_until(lambda: os.path.exists(os.path.join(self.runtime, self.socket))
                        or self.process.poll() is not None, 20, what="Weston's socket")
             if self.process.poll() is not None:
-                raise TestFailure("Weston did not start:\n" + self.log_text())
+                raise TestFailure("Weston did not start:\n" + self.log_text(tail=None))
         except BaseException:
             self.stop()
             raise
@@ -73,11 +73,6 @@ class Weston(Shell):
 
     def layout(self):
         return Layout(self.width, self.height)
-
-    def log_text(self):
-        self.log.flush()
-        self.log.seek(0)
-        return self.log.read()
 
     def screenshot(self):
         """The compositor's output as a Frame, taken with its screenshot

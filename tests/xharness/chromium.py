@@ -15,7 +15,7 @@ import time
 
 from xharness.pixels import png_shot
 from xharness.tools import require
-from xharness.wait import TestFailure, stop_process, wait_until
+from xharness.wait import Started, TestFailure, stop_process, wait_until
 
 COMMAND_TIMEOUT = 30
 START_TIMEOUT = 30
@@ -46,7 +46,7 @@ class ProtocolError(TestFailure):
     pass
 
 
-class Chromium:
+class Chromium(Started):
     """A headless Chromium of its own: a new profile in `folder`, a window of
     width x height CSS pixels at the device scale factor `scale` on a screen
     of the same size (so full screen is that size too). stop() closes it and
@@ -191,12 +191,6 @@ class Chromium:
         self._logger.join(5)
         self.process.stdout.close()
         shutil.rmtree(self.profile, ignore_errors=True)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
 
 
 class Page:

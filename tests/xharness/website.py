@@ -7,6 +7,8 @@ import os
 import sys
 import threading
 
+from xharness.wait import Started
+
 # The longest a held request waits for release().
 HOLD_TIMEOUT = 60
 
@@ -64,7 +66,7 @@ class _Server(http.server.ThreadingHTTPServer):
             super().handle_error(request, client_address)
 
 
-class WebSite:
+class WebSite(Started):
     """Serves `folder` at self.url until stop(); paths in `missing` (such as
     "/vantrel.wasm") are answered with 404; those in `held` wait for
     release(); the browser may keep what it got only if `cacheable`.
@@ -96,9 +98,3 @@ class WebSite:
             self.server.shutdown()
             self.thread.join(10)
         self.server.server_close()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()

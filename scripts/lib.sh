@@ -6,14 +6,16 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Debian packages the build and the program need (qt6-wayland: to run on a
 # Wayland desktop too; the Wayland and XCB headers and Qt's platform headers:
 # for what the program asks of a compositor or a window manager beyond what
-# Qt asks), then what its tests need, the desktops they run under among
+# Qt asks; Qt's lrelease for the translations, and Qt's own translations of
+# the texts of its that the program shows), then what its tests need, the desktops they run under among
 # them. dbus-x11 is there although the tests give every program a session
 # bus of its own: with it, the test of an X session without a bus sees what
 # most desktops' machines do (a bus started for the display), whichever
 # machine it runs on.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-base-private-dev libwayland-dev wayland-protocols libxcb1-dev pkgconf
-    fonts-dejavu-core fonts-liberation2 clang-format qt6-wayland)
+    fonts-dejavu-core fonts-liberation2 clang-format qt6-wayland
+    qt6-l10n-tools qt6-translations-l10n)
 TEST_PACKAGES=(xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick python3 python3-xlib
     strace
     dbus-daemon dbus-x11 at-spi2-core python3-pyatspi
@@ -30,7 +32,8 @@ TEST_PACKAGES=(xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick pyth
 # wixl to build the Windows Installer package.
 WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
     binutils-mingw-w64-x86-64 qt6-base-dev-tools dpkg-dev perl xz-utils
-    debian-archive-keyring fonts-dejavu-core fonts-liberation2 wixl)
+    debian-archive-keyring fonts-dejavu-core fonts-liberation2 wixl
+    qt6-l10n-tools qt6-translations-l10n)
 # And what its tests need beyond TEST_PACKAGES: Wine, and msitools to read
 # the package's tables.
 WINDOWS_TEST_PACKAGES=(wine64 msitools)
@@ -39,7 +42,8 @@ WINDOWS_TEST_PACKAGES=(wine64 msitools)
 # Debian's Emscripten, the host's Qt tools (the same version as the Qt it
 # builds) and dpkg-dev to unpack Debian's qt6-base source.
 WEB_PACKAGES=(cmake ninja-build emscripten qt6-base-dev-tools dpkg-dev perl xz-utils
-    debian-archive-keyring fonts-dejavu-core fonts-liberation2 python3)
+    debian-archive-keyring fonts-dejavu-core fonts-liberation2 python3
+    qt6-l10n-tools qt6-translations-l10n)
 # And what its tests need beyond TEST_PACKAGES: a real browser.
 WEB_TEST_PACKAGES=(chromium)
 

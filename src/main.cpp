@@ -4,6 +4,7 @@
 #include "support/checks.h"
 #include "support/controls.h"
 #include "support/graphics.h"
+#include "support/language.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -33,6 +34,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_frame(this, [this] { Paint(
 {
     setupUi(this);
     loadFormDefinition(this);
+    // A longer word in the user's language gets a smaller font, not more room.
+    fitCaptions(this);
     bindEvent(this, RBar, &TTrackBar::changed, &TForm1::RBarChange);
     bindEvent(this, GBar, &TTrackBar::changed, &TForm1::RBarChange);
     bindEvent(this, BBar, &TTrackBar::changed, &TForm1::RBarChange);

@@ -3,6 +3,7 @@
 #include "support/controls.h"
 #include "support/form.h"
 #include "support/graphics.h"
+#include "support/language.h"
 #include "support/placement.h"
 #ifdef Q_OS_LINUX
 #include "support/workarounds/workarounds.h"
@@ -34,11 +35,52 @@ char *s_argv[2] = {nullptr, nullptr};
 ErrorReporter *s_reporter = nullptr;
 ErrorReporter::TestHook s_testHook;
 
+// Qt's own words when no platform plugin could start, which on Linux means
+// that no display could be opened. Qt adds that reinstalling may help, which
+// it would not.
+bool isNoDisplayMessage(const QString &message)
+{
+#ifdef Q_OS_LINUX
+    return message.contains(QLatin1String("no Qt platform plugin could be initialized"));
+#else
+    Q_UNUSED(message);
+    return false;
+#endif
+}
+
+// What is missing when no display could be opened, in the user's language.
+QString noDisplayText()
+{
+    QStringList displays;
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty())
+            displays.append(QLatin1String(variable) + u'=' + QString::fromLocal8Bit(value));
+    }
+    if (displays.isEmpty()) {
+        return translatedText("Application",
+                              QT_TRANSLATE_NOOP("Application",
+                                                "Vantrel shows its window on a desktop, and there "
+                                                "is none here: neither DISPLAY (X11) nor "
+                                                "WAYLAND_DISPLAY (Wayland) is set. Start it from a "
+                                                "desktop session."));
+    }
+    //: %1 is DISPLAY=:0 or WAYLAND_DISPLAY=wayland-0, or both
+    return translatedText("Application",
+                          QT_TRANSLATE_NOOP("Application",
+                                            "Vantrel could not open the desktop's display (%1). "
+                                            "Start it from a desktop session, or check that the "
+                                            "session is still running."))
+        .arg(displays.join(QLatin1String(", ")));
+}
+
 // The toolkit ends the process with abort() when it cannot start (no display,
 // no platform plugin); report that as an ordinary failure instead of a crash.
 void fatalMessagesExit(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    std::fprintf(stderr, "vantrel: %s\n", qPrintable(message));
+    const QString text =
+        type == QtFatalMsg && isNoDisplayMessage(message) ? noDisplayText() : message;
+    std::fprintf(stderr, "vantrel: %s\n", qPrintable(text));
     if (type == QtFatalMsg)
         std::_Exit(1);
 }
@@ -114,9 +156,10 @@ QString messageOf(std::exception_ptr error)
     try {
         std::rethrow_exception(error);
     } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
+        // The program's own errors (support/checks.h) are translated.
+        return QCoreApplication::translate("RunTimeError", e.what());
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        return QCoreApplication::translate("RunTimeError", "Unknown error");
     }
 }
 
@@ -233,6 +276,7 @@ void guardHandler(const std::function<void()> &handler)
 Application::Application(const char *programName)
     : QApplication(prepareToolkit(programName), s_argv)
 {
+    loadTranslations();
     setStyle(new MixerStyle);
     QAccessible::installFactory(&AccessibleTrackBar::create);
     QAccessible::installFactory(&AccessibleReadout::create);

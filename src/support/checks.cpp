@@ -1,7 +1,18 @@
 #include "support/checks.h"
 
-IntOverflowError::IntOverflowError() : RunTimeError("Integer overflow") {}
+#include <QtGlobal>
 
-RangeCheckError::RangeCheckError() : RunTimeError("Range check error") {}
+// The errors keep their English texts; the error box shows them in the
+// user's language (see ErrorReporter).
 
-InvalidCastError::InvalidCastError() : RunTimeError("Invalid class typecast") {}
+IntOverflowError::IntOverflowError()
+    : RunTimeError(QT_TRANSLATE_NOOP("RunTimeError", "Integer overflow"))
+{}
+
+RangeCheckError::RangeCheckError()
+    : RunTimeError(QT_TRANSLATE_NOOP("RunTimeError", "Range check error"))
+{}
+
+InvalidCastError::InvalidCastError()
+    : RunTimeError(QT_TRANSLATE_NOOP("RunTimeError", "Invalid class typecast"))
+{}

@@ -41,7 +41,8 @@ void requireFocusable(const QWidget *control)
 {
     // isVisible() and isEnabled() already take every parent into account.
     if (!control->isVisible() || !control->isEnabled())
-        throw InvalidOperationError("Cannot focus a disabled or invisible window");
+        throw InvalidOperationError(
+            QT_TRANSLATE_NOOP("RunTimeError", "Cannot focus a disabled or invisible window"));
 }
 
 // Qt has no other way to hold back what a focus change tells assistive
@@ -56,6 +57,14 @@ void dropFocusEvents(QAccessibleEvent *event)
     const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(s_forwardTo);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(self);
+}
+
+// "Red 200": a slider's name and its value, as a read-out is named and a
+// change announced.
+QString nameAndValue(const QString &name, const QString &value)
+{
+    //: A slider's name, then the value it shows: "Red 200"
+    return QCoreApplication::translate("Announcement", "%1 %2").arg(name, value);
 }
 
 QWidget *focusWithin(const QWidget *window)
@@ -302,8 +311,11 @@ QAccessibleInterface *AccessibleReadout::create(const QString &className, QObjec
     if (className != QLatin1StringView(QLabel::staticMetaObject.className()))
         return nullptr;
     auto *label = qobject_cast<QLabel *>(object);
-    TTrackBar *slider = label ? sliderOf(label) : nullptr;
-    return slider ? new AccessibleReadout(label, slider) : nullptr;
+    if (!label || label->property("readoutOf").toString().isEmpty())
+        return nullptr;
+    // Its caption may be set before the window has built the slider: the
+    // slider is found once it is there.
+    return new AccessibleReadout(label, sliderOf(label));
 }
 
 TTrackBar *AccessibleReadout::sliderOf(const QLabel *label)
@@ -317,8 +329,8 @@ TTrackBar *AccessibleReadout::sliderOf(const QLabel *label)
 QString AccessibleReadout::text(QAccessible::Text t) const
 {
     // The label tells the bridge of every new caption, so the name follows it.
-    if (t == QAccessible::Name && label()->accessibleName().isEmpty() && m_slider)
-        return m_slider->accessibleName() + u' ' + label()->text();
+    if (t == QAccessible::Name && label()->accessibleName().isEmpty() && slider())
+        return nameAndValue(slider()->accessibleName(), label()->text());
     return QAccessibleWidget::text(t);
 }
 
@@ -334,11 +346,18 @@ QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
 AccessibleReadout::relations(QAccessible::Relation match) const
 {
     auto related = QAccessibleWidget::relations(match);
-    if ((match & QAccessible::Controller) && m_slider) {
-        if (QAccessibleInterface *slider = QAccessible::queryAccessibleInterface(m_slider))
+    if ((match & QAccessible::Controller) && this->slider()) {
+        if (QAccessibleInterface *slider = QAccessible::queryAccessibleInterface(this->slider()))
             related.append({slider, QAccessible::Controller});
     }
     return related;
+}
+
+TTrackBar *AccessibleReadout::slider() const
+{
+    if (!m_slider)
+        m_slider = sliderOf(label());
+    return m_slider;
 }
 
 QLabel *AccessibleReadout::label() const
@@ -356,7 +375,8 @@ void Announcement::follow(QAbstractSlider *slider)
 {
     const auto announceValue = [this, slider] {
         if (QAccessibleInterface *control = QAccessible::queryAccessibleInterface(slider))
-            announce(control->text(QAccessible::Name) + u' ' + control->text(QAccessible::Value));
+            announce(
+                nameAndValue(control->text(QAccessible::Name), control->text(QAccessible::Value)));
     };
     const auto pressedAt = std::make_shared<int>(0);
     connect(slider, &QAbstractSlider::valueChanged, this, [slider, announceValue] {

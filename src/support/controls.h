@@ -125,8 +125,9 @@ public:
 
 private:
     QLabel *label() const;
+    TTrackBar *slider() const;
 
-    QPointer<TTrackBar> m_slider;
+    mutable QPointer<TTrackBar> m_slider;
 };
 
 // Tells assistive technology of every change of a slider, with the slider's

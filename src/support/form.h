@@ -29,8 +29,9 @@ class QWidget;
 //   glyph        a palette image whose bottom-left pixel colour is transparent
 //   anchors      edges the control keeps its distance to (see Anchors)
 // and then scales the layout for the screen's density. One more is read by
-// the accessibility layer (see AccessibleReadout):
+// the accessibility layer (see AccessibleReadout), one by fitCaptions:
 //   readoutOf    the slider whose value a label shows
+//   captionRoom  the control a caption ends before, or "self"
 void loadFormDefinition(QWidget *form);
 
 // A glyph with every pixel of its bottom-left pixel's colour made transparent.

@@ -1,0 +1,257 @@
+#include "support/language.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <memory>
+
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+#endif
+
+namespace {
+
+// The program's translations, vantrel_LANGUAGE.qm; where the build carries
+// Qt's own (Windows and the browser), qtbase_LANGUAGE.qm beside them.
+const QString TranslationsFolder = QStringLiteral(":/i18n");
+
+// Design pixels a caption keeps clear of the control it ends before.
+constexpr int CaptionGap = 2;
+// Below this a caption would be unreadable anywhere.
+constexpr int LeastFontPixels = 6;
+
+struct Translations
+{
+    bool loaded = false;
+    QString language;
+    std::unique_ptr<QTranslator> program;
+    std::unique_ptr<QTranslator> qt;
+};
+
+Translations &translations()
+{
+    static Translations state;
+    return state;
+}
+
+void uninstall(Translations &state)
+{
+    if (!QCoreApplication::instance())
+        return;
+    for (QTranslator *translator : {state.program.get(), state.qt.get()}) {
+        if (translator)
+            QCoreApplication::removeTranslator(translator);
+    }
+}
+
+void load(Translations &state, const QString &language)
+{
+    state.loaded = true;
+    state.language = language;
+    state.program.reset();
+    state.qt.reset();
+    if (language.isEmpty())
+        return;
+    state.program = std::make_unique<QTranslator>();
+    if (!state.program->load(QStringLiteral("vantrel_") + language, TranslationsFolder))
+        state.program.reset();
+    // Qt's own texts that the program shows (the error box's button). Linux
+    // has them from the system (Debian's qt6-translations-l10n); Windows
+    // and the browser carry the files in the program's resources.
+    state.qt = std::make_unique<QTranslator>();
+    const QString qtFile = QStringLiteral("qtbase_") + language;
+    if (!state.qt->load(qtFile, TranslationsFolder) &&
+        !state.qt->load(qtFile, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        state.qt.reset();
+}
+
+// A language tag's language and region: "pt-BR", "pt_BR.UTF-8" and
+// "pt_BR@euro" all give ("pt", "BR"); "zh-Hant-TW" gives ("zh", "TW").
+std::pair<QString, QString> languageAndRegion(const QString &tag)
+{
+    QString plain = tag;
+    plain.truncate(plain.indexOf(u'.') < 0 ? plain.size() : plain.indexOf(u'.'));
+    plain.truncate(plain.indexOf(u'@') < 0 ? plain.size() : plain.indexOf(u'@'));
+    const QStringList parts = plain.split(QRegularExpression(QStringLiteral("[-_]")));
+    QString region;
+    for (const QString &part : parts.mid(1)) {
+        if (part.size() == 2 || (part.size() == 3 && part.front().isDigit())) {
+            region = part.toUpper();
+            break;
+        }
+    }
+    return {parts.value(0).toLower(), region};
+}
+
+QString textOf(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    return {};
+}
+
+// Whether a control's caption, in its current font, stays in its room.
+// A label's room ends `gap` pixels before the control named by `room`.
+bool captionFits(QWidget *control, const QString &room, int gap)
+{
+    control->ensurePolished();
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        const auto *next = control->parentWidget()->findChild<QWidget *>(room);
+        return !next || control->x() + label->sizeHint().width() + gap <= next->x();
+    }
+    // A check box and a tool button draw their caption into a rectangle of
+    // their own, which clips it: its ink must lie inside.
+    const QFontMetrics metrics(control->font());
+    const QString text = textOf(control);
+    const QRect ink = metrics.tightBoundingRect(text);
+    QRect area;
+    if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = text;
+        area = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    } else if (auto *button = qobject_cast<QToolButton *>(control)) {
+        // Inside the frame; the arrow stands left of the caption, 4 pixels
+        // apart from it, as the style lays them out.
+        const int frame =
+            button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        area =
+            button->rect().adjusted(frame + button->iconSize().width() + 4, frame, -frame, -frame);
+    } else {
+        return true;
+    }
+    // Centred across the area's height, on the font's line.
+    const qreal baseline = area.top() + (area.height() - metrics.height()) / 2.0 + metrics.ascent();
+    return ink.left() >= 0 && area.left() + ink.right() <= area.right() &&
+           baseline + ink.top() >= area.top() && baseline + ink.bottom() <= area.bottom();
+}
+
+} // namespace
+
+QStringList userLanguages()
+{
+    QStringList languages;
+#if defined(Q_OS_WASM)
+    const emscripten::val navigator = emscripten::val::global("navigator");
+    const emscripten::val list = navigator["languages"];
+    if (list.isArray()) {
+        const int count = list["length"].as<int>();
+        for (int i = 0; i < count; ++i)
+            languages.append(QString::fromStdString(list[i].as<std::string>()));
+    }
+    if (languages.isEmpty() && navigator["language"].isString())
+        languages.append(QString::fromStdString(navigator["language"].as<std::string>()));
+#elif defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // As gettext: the messages' locale decides whether LANGUAGE counts at
+    // all. In the C locale a program speaks English whatever LANGUAGE says.
+    QByteArray messages;
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = qgetenv(variable);
+        if (!messages.isEmpty())
+            break;
+    }
+    if (messages.isEmpty() || messages == "C" || messages == "POSIX" || messages.startsWith("C."))
+        return {};
+    const QByteArray list = qgetenv("LANGUAGE");
+    for (const QByteArray &language : list.split(':')) {
+        if (!language.isEmpty())
+            languages.append(QString::fromLocal8Bit(language));
+    }
+    if (languages.isEmpty())
+        languages.append(QString::fromLocal8Bit(messages));
+#else
+    languages = QLocale::system().uiLanguages();
+#endif
+    return languages;
+}
+
+QString chooseTranslation(const QStringList &wanted, const QStringList &available)
+{
+    for (const QString &tag : wanted) {
+        const auto [language, region] = languageAndRegion(tag);
+        if (language.isEmpty())
+            continue;
+        const QString full = language + u'_' + region;
+        if (!region.isEmpty() && available.contains(full))
+            return full;
+        // The program's own language: its texts as they are.
+        if (language == u"en")
+            return {};
+        if (available.contains(language))
+            return language;
+    }
+    return {};
+}
+
+QStringList availableTranslations()
+{
+    QStringList names;
+    const QStringList files =
+        QDir(TranslationsFolder).entryList({QStringLiteral("vantrel_*.qm")}, QDir::Files);
+    for (const QString &file : files)
+        names.append(file.mid(8, file.size() - 8 - 3));
+    return names;
+}
+
+QString loadTranslations(const QString &language)
+{
+    Translations &state = translations();
+    uninstall(state);
+    load(state, language.isEmpty() ? chooseTranslation(userLanguages(), availableTranslations())
+                                   : language);
+    if (QCoreApplication::instance()) {
+        // Installed last, the program's own comes first.
+        for (QTranslator *translator : {state.qt.get(), state.program.get()}) {
+            if (translator)
+                QCoreApplication::installTranslator(translator);
+        }
+    }
+    return state.language;
+}
+
+QString translatedText(const char *context, const char *text)
+{
+    // Not through the application object: it may be still under
+    // construction, with no translator installed yet.
+    Translations &state = translations();
+    if (!state.loaded)
+        load(state, chooseTranslation(userLanguages(), availableTranslations()));
+    const QString translated = state.program ? state.program->translate(context, text) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+}
+
+void fitCaptions(QWidget *form)
+{
+    const QList<QWidget *> controls = form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *control : controls) {
+        const QString room = control->property("captionRoom").toString();
+        if (room.isEmpty() || textOf(control).isEmpty())
+            continue;
+        QFont font = control->font();
+        // The gap grows with the layout on a denser screen, as the font did.
+        const int designPixels = qAbs(control->property("fontHeight").toInt());
+        const int gap = designPixels > 0
+                            ? qRound(CaptionGap * font.pixelSize() / double(designPixels))
+                            : CaptionGap;
+        while (!captionFits(control, room, gap) && font.pixelSize() > LeastFontPixels) {
+            font.setPixelSize(font.pixelSize() - 1);
+            control->setFont(font);
+            if (auto *label = qobject_cast<QLabel *>(control);
+                label && label->property("autoSize").toBool())
+                label->adjustSize();
+        }
+    }
+}

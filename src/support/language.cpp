@@ -133,10 +133,11 @@ bool captionFits(QWidget *control, const QString &room, int gap)
     } else {
         return true;
     }
-    // Centred across the area's height, on the font's line.
+    // Centred across its height, on the font's line; a pixel clear of the
+    // clipping edges, where a cut glyph would end.
     const qreal baseline = area.top() + (area.height() - metrics.height()) / 2.0 + metrics.ascent();
-    return ink.left() >= 0 && area.left() + ink.right() <= area.right() &&
-           baseline + ink.top() >= area.top() && baseline + ink.bottom() <= area.bottom();
+    return ink.left() >= 0 && area.left() + ink.right() < area.right() &&
+           baseline + ink.top() > area.top() && baseline + ink.bottom() < area.bottom();
 }
 
 } // namespace
@@ -246,12 +247,19 @@ void fitCaptions(QWidget *form)
         const int gap = designPixels > 0
                             ? qRound(CaptionGap * font.pixelSize() / double(designPixels))
                             : CaptionGap;
+        const int height = control->height();
+        const int initialPixels = font.pixelSize();
+        auto *label = qobject_cast<QLabel *>(control);
         while (!captionFits(control, room, gap) && font.pixelSize() > LeastFontPixels) {
             font.setPixelSize(font.pixelSize() - 1);
             control->setFont(font);
-            if (auto *label = qobject_cast<QLabel *>(control);
-                label && label->property("autoSize").toBool())
+            if (label && label->property("autoSize").toBool())
                 label->adjustSize();
+        }
+        // A smaller caption stands on the line of its neighbours, not above it.
+        if (label && font.pixelSize() < initialPixels && label->height() < height) {
+            label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            label->resize(label->width(), height);
         }
     }
 }

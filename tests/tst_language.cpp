@@ -51,11 +51,11 @@ const QStringList QtTranslated{u"de"_qs, u"es"_qs, u"fr"_qs,    u"it"_qs,
 // dpi): their font steps down further, at most to the size named (at 96
 // dpi; scaled on a denser screen). See the contributor's guide, "Languages".
 const QMap<QString, int> BelowFloor{
-    {u"el Red"_qs, 13},  {u"el Slit"_qs, 11},   {u"el Exit"_qs, 13},    {u"es Slit"_qs, 10},
-    {u"fr Slit"_qs, 13}, {u"it Slit"_qs, 10},   {u"nl Slit"_qs, 12},    {u"pl Red"_qs, 11},
-    {u"pl Blue"_qs, 9},  {u"pl Slit"_qs, 8},    {u"pl Exit"_qs, 12},    {u"pt Red"_qs, 11},
-    {u"pt Slit"_qs, 13}, {u"pt_BR Red"_qs, 11}, {u"pt_BR Slit"_qs, 13}, {u"uk Red"_qs, 11},
-    {u"uk Slit"_qs, 10}, {u"uk Exit"_qs, 13},
+    {u"el Red"_qs, 13},    {u"el Slit"_qs, 11},    {u"el Exit"_qs, 13}, {u"es Slit"_qs, 10},
+    {u"it Slit"_qs, 10},   {u"nl Slit"_qs, 12},    {u"pl Red"_qs, 11},  {u"pl Blue"_qs, 9},
+    {u"pl Slit"_qs, 8},    {u"pl Exit"_qs, 12},    {u"pt Red"_qs, 11},  {u"pt Slit"_qs, 13},
+    {u"pt_BR Red"_qs, 11}, {u"pt_BR Slit"_qs, 13}, {u"uk Red"_qs, 11},  {u"uk Slit"_qs, 10},
+    {u"uk Exit"_qs, 13},
 };
 
 struct Caption

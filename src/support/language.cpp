@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -113,31 +114,39 @@ bool captionFits(QWidget *control, const QString &room, int gap)
         return !next || control->x() + label->sizeHint().width() + gap <= next->x();
     }
     // A check box and a tool button draw their caption into a rectangle of
-    // their own, which clips it: its ink must lie inside.
-    const QFontMetrics metrics(control->font());
+    // their own: the button elides a caption wider than it to "...", the
+    // box leaves out the letters beyond its edge, and both cut what reaches
+    // below their bottom edge (the button's frame). So the caption must be
+    // no wider than that rectangle, and drawn as they draw it, its ink must
+    // keep off the bottom edge. (English's "l" reaches the box's top row.)
     const QString text = textOf(control);
-    const QRect ink = metrics.tightBoundingRect(text);
     QRect area;
+    int frame = 0;
     if (auto *box = qobject_cast<QCheckBox *>(control)) {
         QStyleOptionButton option;
         option.initFrom(box);
         option.text = text;
         area = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
     } else if (auto *button = qobject_cast<QToolButton *>(control)) {
-        // Inside the frame; the arrow stands left of the caption, 4 pixels
-        // apart from it, as the style lays them out.
-        const int frame =
-            button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        // The arrow stands left of the caption, 4 pixels apart.
+        frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
         area =
             button->rect().adjusted(frame + button->iconSize().width() + 4, frame, -frame, -frame);
     } else {
         return true;
     }
-    // Centred across its height, on the font's line; a pixel clear of the
-    // clipping edges, where a cut glyph would end.
-    const qreal baseline = area.top() + (area.height() - metrics.height()) / 2.0 + metrics.ascent();
-    return ink.left() >= 0 && area.left() + ink.right() < area.right() &&
-           baseline + ink.top() > area.top() && baseline + ink.bottom() < area.bottom();
+    if (QFontMetrics(control->font()).horizontalAdvance(text) > area.width())
+        return false;
+    const QImage image = control->grab().toImage();
+    const QRgb background = image.pixel(area.left(), 0);
+    const int bottom = image.height() - 1 - frame;
+    for (int x = area.left(); x < image.width(); ++x) {
+        for (int y = bottom; y < image.height(); ++y) {
+            if (image.pixel(x, y) != background)
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -148,13 +157,14 @@ QStringList userLanguages()
 #if defined(Q_OS_WASM)
     const emscripten::val navigator = emscripten::val::global("navigator");
     const emscripten::val list = navigator["languages"];
-    if (list.isArray()) {
+    if (!list.isUndefined() && !list.isNull()) {
         const int count = list["length"].as<int>();
         for (int i = 0; i < count; ++i)
             languages.append(QString::fromStdString(list[i].as<std::string>()));
     }
-    if (languages.isEmpty() && navigator["language"].isString())
-        languages.append(QString::fromStdString(navigator["language"].as<std::string>()));
+    const emscripten::val language = navigator["language"];
+    if (languages.isEmpty() && language.typeOf().as<std::string>() == "string")
+        languages.append(QString::fromStdString(language.as<std::string>()));
 #elif defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     // As gettext: the messages' locale decides whether LANGUAGE counts at
     // all. In the C locale a program speaks English whatever LANGUAGE says.

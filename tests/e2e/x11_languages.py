@@ -79,7 +79,7 @@ class Languages(unittest.TestCase):
     def screen(self, server, language, dpi):
         """Starts the probe in the language, waits for its first screen, and
         returns the screen's pixels."""
-        env = {"LANG": "en_US.UTF-8", "LANGUAGE": language}
+        env = {"LANG": "en_US.UTF-8", "LANGUAGE": language, "LC_ALL": None, "LC_MESSAGES": None}
         if dpi != 96:
             env.update(QT_FONT_DPI=str(dpi), QT_ENABLE_HIGHDPI_SCALING="0")
         with Program(server, ARGS.probe, env_extra=env) as program:

@@ -128,7 +128,7 @@ class DebianPackage(unittest.TestCase):
         for name in ("libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
                      "fonts-dejavu-core", "fonts-liberation2"):
             self.assertIn(name, names)
-        self.assertEqual(self.field("Recommends"), "qt6-wayland")
+        self.assertEqual(self.field("Recommends"), "qt6-wayland, qt6-translations-l10n")
 
     def test_contents(self):
         files = sorted(path for path, is_dir in self.contents().items() if not is_dir)

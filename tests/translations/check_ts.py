@@ -1,0 +1,69 @@
+"""Every translatable text of the program has a finished entry in every
+translation: lupdate, run over src/ into a copy of each .ts file, finds
+nothing new and nothing gone, and no entry is empty or unfinished. A
+translation that is the English text says so in its translator comment
+("Same as English"), unless it has no letters at all. The pseudo-
+translation lengthens every text by 40 %.
+
+    check_ts.py --lupdate LUPDATE --source ROOT"""
+
+import glob
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+
+from xharness.runner import run_tests
+
+ARGS = None
+
+
+class Translations(unittest.TestCase):
+    def files(self):
+        files = sorted(glob.glob(os.path.join(ARGS.source, "translations", "vantrel_*.ts")))
+        self.assertGreaterEqual(len(files), 12)
+        return files
+
+    def test_every_text_has_an_entry_in_every_file(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for ts in self.files():
+                with self.subTest(ts=os.path.basename(ts)):
+                    copy = os.path.join(folder, os.path.basename(ts))
+                    shutil.copy(ts, copy)
+                    result = subprocess.run(
+                        [ARGS.lupdate, "-locations", "none", "-no-obsolete",
+                         os.path.join(ARGS.source, "src"), "-ts", copy],
+                        capture_output=True, text=True, check=True)
+                    found = re.search(r"\((\d+) new and (\d+) already existing\)", result.stdout)
+                    self.assertIsNotNone(found, result.stdout)
+                    self.assertEqual(found.group(1), "0", f"new texts: {result.stdout}")
+                    self.assertNotIn("obsolete", result.stdout)
+                    # Nothing that lupdate would add, drop or mark.
+                    with open(ts, encoding="utf-8") as a, open(copy, encoding="utf-8") as b:
+                        self.assertEqual(a.read(), b.read())
+
+    def test_every_entry_is_translated(self):
+        for ts in self.files():
+            pseudo = ts.endswith("_en_XA.ts")
+            for message in ET.parse(ts).getroot().iter("message"):
+                source = message.find("source").text
+                translation = message.find("translation")
+                with self.subTest(ts=os.path.basename(ts), source=source[:40]):
+                    self.assertNotIn(translation.get("type"), ("unfinished", "vanished",
+                                                               "obsolete"))
+                    self.assertTrue((translation.text or "").strip())
+                    self.assertEqual(re.findall(r"%\d", translation.text),
+                                     re.findall(r"%\d", source))
+                    if pseudo:
+                        self.assertGreaterEqual(len(translation.text), 1.4 * len(source))
+                    elif translation.text == source and re.search(r"[^\W\d_]", source):
+                        comment = message.find("translatorcomment")
+                        self.assertTrue(comment is not None and
+                                        comment.text.startswith("Same as English"))
+
+
+if __name__ == "__main__":
+    run_tests(__import__(__name__), options=(("--lupdate", True), ("--source", True)))

@@ -48,15 +48,18 @@ const QStringList QtTranslated{u"de"_qs, u"es"_qs, u"fr"_qs,    u"it"_qs,
                                u"nl"_qs, u"pl"_qs, u"pt_BR"_qs, u"uk"_qs};
 
 // Captions whose language has no word that fits its room at 14 px (at 96
-// dpi): their font steps down further, at most to the size named (at 96
-// dpi; scaled on a denser screen). See the contributor's guide, "Languages".
+// dpi), even in the narrower face: their font steps down further, at most to
+// the size named (at 96 dpi; scaled on a denser screen as the design's 19 px
+// are). Dutch "Spleet" meets the floor at 96 dpi, but with the density rule
+// takes 21 px at 144 dpi, a pixel under the floor scaled. See the
+// contributor's guide, "Languages".
 const QMap<QString, int> BelowFloor{
-    {u"el Red"_qs, 13},    {u"el Slit"_qs, 11},    {u"el Exit"_qs, 13}, {u"es Slit"_qs, 10},
-    {u"it Slit"_qs, 10},   {u"nl Slit"_qs, 12},    {u"pl Red"_qs, 11},  {u"pl Blue"_qs, 9},
-    {u"pl Slit"_qs, 8},    {u"pl Exit"_qs, 12},    {u"pt Red"_qs, 11},  {u"pt Slit"_qs, 13},
-    {u"pt_BR Red"_qs, 11}, {u"pt_BR Slit"_qs, 13}, {u"uk Red"_qs, 11},  {u"uk Slit"_qs, 10},
-    {u"uk Exit"_qs, 13},
+    {u"el Slit"_qs, 13},   {u"es Slit"_qs, 12}, {u"it Slit"_qs, 11}, {u"nl Slit"_qs, 14},
+    {u"pl Red"_qs, 12},    {u"pl Blue"_qs, 11}, {u"pl Slit"_qs, 10}, {u"pt Red"_qs, 13},
+    {u"pt_BR Red"_qs, 13}, {u"uk Red"_qs, 12},  {u"uk Slit"_qs, 12},
 };
+// The face a caption takes where its own would go below the floor.
+const QString NarrowFace = u"Liberation Sans"_qs;
 
 struct Caption
 {
@@ -246,8 +249,11 @@ void TestLanguage::captionsFit()
     QStringList report;
     for (const Caption &caption : Captions) {
         const auto *control = Form1->findChild<QWidget *>(QLatin1String(caption.name));
-        report.append(
-            QStringLiteral("%1 %2px").arg(textOf(control)).arg(control->font().pixelSize()));
+        const QFont font = control->font();
+        report.append(QStringLiteral("%1 %2px%3")
+                          .arg(textOf(control))
+                          .arg(font.pixelSize())
+                          .arg(font.family() == NarrowFace ? u" "_qs + NarrowFace : QString()));
     }
     qInfo("%s at %d dpi: %s", qPrintable(language), Form1->logicalDpiY(),
           qPrintable(report.join(QStringLiteral(", "))));
@@ -256,6 +262,8 @@ void TestLanguage::captionsFit()
         const int pixels = control->font().pixelSize();
         const QString key = language + u' ' + QLatin1String(caption.english);
         QVERIFY(pixels <= design);
+        // The narrower face only where the caption's own did not fit.
+        QVERIFY(pixels < design || control->font().family() != NarrowFace);
         if (language == u"en")
             QCOMPARE(pixels, design);
         else if (language == Pseudo)

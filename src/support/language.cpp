@@ -1,5 +1,7 @@
 #include "support/language.h"
 
+#include "support/form.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -31,6 +33,12 @@ const QString TranslationsFolder = QStringLiteral(":/i18n");
 constexpr int CaptionGap = 2;
 // Below this a caption would be unreadable anywhere.
 constexpr int LeastFontPixels = 6;
+// A face narrower than DejaVu Sans, which stands in for Tahoma where it is
+// missing, and closer to Tahoma's widths: the read-outs' face, which every
+// build has (fonts-liberation2 on Linux, bundled on Windows and in the
+// browser). A caption takes it only where its own face would go below the
+// floor and it fits larger.
+const QString NarrowFace = QStringLiteral("Liberation Sans");
 
 struct Translations
 {
@@ -244,30 +252,60 @@ QString translatedText(const char *context, const char *text)
     return translated.isEmpty() ? QString::fromUtf8(text) : translated;
 }
 
+namespace {
+
+// Steps the control's font down from its size, one pixel at a time, to the
+// largest that fits its room; returns that size.
+int fitFont(QWidget *control, QFont font, const QString &room, int gap)
+{
+    control->setFont(font);
+    auto *label = qobject_cast<QLabel *>(control);
+    const auto fitLabel = [label] {
+        if (label && label->property("autoSize").toBool())
+            label->adjustSize();
+    };
+    fitLabel();
+    while (!captionFits(control, room, gap) && font.pixelSize() > LeastFontPixels) {
+        font.setPixelSize(font.pixelSize() - 1);
+        control->setFont(font);
+        fitLabel();
+    }
+    return font.pixelSize();
+}
+
+} // namespace
+
 void fitCaptions(QWidget *form)
 {
+    const int floor = scaledForDensity(CaptionFontFloor, form->logicalDpiY(),
+                                       QFontMetrics(form->font()).height());
     const QList<QWidget *> controls = form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *control : controls) {
         const QString room = control->property("captionRoom").toString();
         if (room.isEmpty() || textOf(control).isEmpty())
             continue;
-        QFont font = control->font();
+        const QFont own = control->font();
         // The gap grows with the layout on a denser screen, as the font did.
         const int designPixels = qAbs(control->property("fontHeight").toInt());
         const int gap = designPixels > 0
-                            ? qRound(CaptionGap * font.pixelSize() / double(designPixels))
+                            ? qRound(CaptionGap * own.pixelSize() / double(designPixels))
                             : CaptionGap;
         const int height = control->height();
-        const int initialPixels = font.pixelSize();
         auto *label = qobject_cast<QLabel *>(control);
-        while (!captionFits(control, room, gap) && font.pixelSize() > LeastFontPixels) {
-            font.setPixelSize(font.pixelSize() - 1);
-            control->setFont(font);
-            if (label && label->property("autoSize").toBool())
-                label->adjustSize();
+        if (captionFits(control, room, gap))
+            continue;
+        const int pixels = fitFont(control, own, room, gap);
+        if (pixels < floor) {
+            QFont narrow = own;
+            narrow.setFamily(NarrowFace);
+            if (fitFont(control, narrow, room, gap) <= pixels) {
+                QFont smaller = own;
+                smaller.setPixelSize(pixels);
+                fitFont(control, smaller, room, gap);
+            }
         }
         // A smaller caption stands on the line of its neighbours, not above it.
-        if (label && font.pixelSize() < initialPixels && label->height() < height) {
+        if (label && label->height() < height) {
             label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
             label->resize(label->width(), height);
         }

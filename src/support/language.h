@@ -41,7 +41,9 @@ QString translatedText(const char *context, const char *text);
 // font: the labels named in a control's "captionRoom" property (the caption
 // ends before that control), "self" for a check box or a button whose
 // caption must stay inside it. The font steps down one pixel at a time from
-// the form definition's size, only where the caption does not fit.
+// the form definition's size, only where the caption does not fit; where it
+// would go below CaptionFontFloor, a narrower face (Liberation Sans) is
+// tried, and kept if the caption fits in it at a larger size.
 void fitCaptions(QWidget *form);
 
 // The least pixel size a caption's font steps down to at 96 dpi, by the

@@ -28,8 +28,8 @@ TIMEOUT = 60
 RED = (255, 0, 0)
 
 # What each page loads on a first visit.
-PAGE_FILES = ("index.html", "page.css", "page.js", "vantrel.js", "vantrel.wasm",
-              "manifest.webmanifest", "icon.svg")
+PAGE_FILES = ("index.html", "page.css", "page.js", "translations.js", "vantrel.js",
+              "vantrel.wasm", "manifest.webmanifest", "icon.svg")
 FLOOR_PAGE = "vantrel_bench_floor_window.html"
 FLOOR_FILES = (FLOOR_PAGE, "qtloader.js", "qtlogo.svg", "vantrel_bench_floor_window.js",
                "vantrel_bench_floor_window.wasm")

@@ -54,3 +54,15 @@ function(vantrel_add_translations target resource)
     endforeach()
     qt_add_resources(${target} ${resource} PREFIX /i18n FILES ${qm_files})
 endfunction()
+
+# vantrel_add_page_translations(OUTPUT) writes the web page's own texts
+# (web/page.js) in every language, from the same .ts files, into OUTPUT, a
+# script that the page loads before its own (translations/page_texts.py).
+function(vantrel_add_page_translations output)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    set(script ${PROJECT_SOURCE_DIR}/translations/page_texts.py)
+    add_custom_command(OUTPUT ${output}
+        COMMAND Python3::Interpreter ${script} ${output} ${VANTREL_TS_FILES}
+        DEPENDS ${script} ${VANTREL_TS_FILES} VERBATIM)
+    add_custom_target(vantrel_page_translations ALL DEPENDS ${output})
+endfunction()

@@ -6,8 +6,13 @@
 set(VANTREL_WEB_SOURCE ${PROJECT_SOURCE_DIR}/web)
 
 # The files the page needs to run, which the service worker keeps.
-set(VANTREL_WEB_FILES index.html page.css page.js manifest.webmanifest
+set(VANTREL_WEB_FILES index.html page.css page.js translations.js manifest.webmanifest
     icon.svg icon-180.png icon-192.png icon-512.png vantrel.js vantrel.wasm)
+
+# The page's own texts in every language, from the program's .ts files.
+include(${PROJECT_SOURCE_DIR}/cmake/Translations.cmake)
+vantrel_add_page_translations(${PROJECT_BINARY_DIR}/translations.js)
+install(FILES ${PROJECT_BINARY_DIR}/translations.js DESTINATION .)
 
 install(FILES ${VANTREL_WEB_SOURCE}/index.html ${VANTREL_WEB_SOURCE}/page.css
     ${VANTREL_WEB_SOURCE}/page.js ${VANTREL_WEB_SOURCE}/manifest.webmanifest

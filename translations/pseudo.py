@@ -36,7 +36,8 @@ def pseudo(text):
 
 def main():
     subprocess.run([LUPDATE, "-silent", "-locations", "none", "-no-obsolete", "-source-language",
-                    "en", "-target-language", "en_XA", "src", "-ts", TS], cwd=ROOT, check=True)
+                    "en", "-target-language", "en_XA", "src", "web", "-ts", TS], cwd=ROOT,
+                   check=True)
     tree = ET.parse(TS)
     for message in tree.getroot().iter("message"):
         translation = message.find("translation")
@@ -44,8 +45,8 @@ def main():
         translation.attrib.pop("type", None)
     tree.write(TS, encoding="utf-8", xml_declaration=True)
     # lupdate's own layout, so that a run with nothing new changes nothing.
-    subprocess.run([LUPDATE, "-silent", "-locations", "none", "-no-obsolete", "src", "-ts", TS],
-                   cwd=ROOT, check=True)
+    subprocess.run([LUPDATE, "-silent", "-locations", "none", "-no-obsolete", "src", "web", "-ts",
+                    TS], cwd=ROOT, check=True)
 
 
 if __name__ == "__main__":

@@ -137,4 +137,73 @@
         <translation>Spalt</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Vantrel is loading</source>
+        <extracomment>The page&apos;s heading while the program loads</extracomment>
+        <translation>Vantrel wird geladen</translation>
+    </message>
+    <message>
+        <source>It starts in a moment.</source>
+        <translation>Vantrel startet gleich.</translation>
+    </message>
+    <message>
+        <source>Vantrel has ended</source>
+        <extracomment>The page&apos;s heading once the program has ended (its Exit button was pressed)</extracomment>
+        <translation>Vantrel wurde beendet</translation>
+    </message>
+    <message>
+        <source>Reload the page, or press the button, to start it again.</source>
+        <translation>Laden Sie die Seite neu, oder drücken Sie die Schaltfläche, um Vantrel wieder zu starten.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The button that starts the program again, once it has ended or stopped</extracomment>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Vantrel could not be loaded</source>
+        <extracomment>The page&apos;s heading when the program&apos;s files did not arrive</extracomment>
+        <translation>Vantrel konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Its files did not arrive whole. Check the network connection, then try again.</source>
+        <translation>Die Dateien von Vantrel sind nicht vollständig angekommen. Prüfen Sie die Netzwerkverbindung, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>The button that loads the page again</extracomment>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Vantrel stopped after an error</source>
+        <extracomment>The page&apos;s heading when the program stopped after an error</extracomment>
+        <translation>Vantrel wurde nach einem Fehler angehalten</translation>
+    </message>
+    <message>
+        <source>Reload the page to start it again.</source>
+        <translation>Laden Sie die Seite neu, um Vantrel wieder zu starten.</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot start from a file</source>
+        <extracomment>The page&apos;s heading when it was opened from a file, not from a web server</extracomment>
+        <translation>Vantrel kann nicht aus einer Datei starten</translation>
+    </message>
+    <message>
+        <source>This page was opened straight from the disk, and browsers do not load WebAssembly from there. Open it from a web server: the school&apos;s, or this computer&apos;s, started in this folder with %1 and opened at %2.</source>
+        <extracomment>%1 is the command python3 -m http.server, %2 the address http://localhost:8000/</extracomment>
+        <translation>Diese Seite wurde direkt von der Festplatte geöffnet, und von dort laden Browser kein WebAssembly. Öffnen Sie sie über einen Webserver: den der Schule oder den dieses Computers, in diesem Ordner gestartet mit %1 und geöffnet unter %2.</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot run in this browser</source>
+        <extracomment>The page&apos;s heading in a browser without WebAssembly or WebGL</extracomment>
+        <translation>Vantrel kann in diesem Browser nicht laufen</translation>
+    </message>
+    <message>
+        <source>It needs WebAssembly and WebGL, which this browser lacks or has turned off. Current versions of Chrome, Edge, Firefox and Safari have both; on a managed Chromebook, ask whoever looks after it to allow WebGL.</source>
+        <extracomment>Chrome, Edge, Firefox, Safari and WebGL are names: they stay as they are</extracomment>
+        <translation>Vantrel braucht WebAssembly und WebGL, die dieser Browser nicht hat oder abgeschaltet hat. Aktuelle Versionen von Chrome, Edge, Firefox und Safari haben beides; bitten Sie auf einem verwalteten Chromebook die Person, die es betreut, WebGL zu erlauben.</translation>
+    </message>
+</context>
 </TS>

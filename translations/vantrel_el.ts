@@ -136,4 +136,73 @@
         <translation>Σχισμή</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Vantrel is loading</source>
+        <extracomment>The page&apos;s heading while the program loads</extracomment>
+        <translation>Το Vantrel φορτώνεται</translation>
+    </message>
+    <message>
+        <source>It starts in a moment.</source>
+        <translation>Ξεκινά σε λίγο.</translation>
+    </message>
+    <message>
+        <source>Vantrel has ended</source>
+        <extracomment>The page&apos;s heading once the program has ended (its Exit button was pressed)</extracomment>
+        <translation>Το Vantrel τερματίστηκε</translation>
+    </message>
+    <message>
+        <source>Reload the page, or press the button, to start it again.</source>
+        <translation>Φορτώστε ξανά τη σελίδα ή πατήστε το κουμπί για να το ξεκινήσετε ξανά.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The button that starts the program again, once it has ended or stopped</extracomment>
+        <translation>Νέα εκκίνηση</translation>
+    </message>
+    <message>
+        <source>Vantrel could not be loaded</source>
+        <extracomment>The page&apos;s heading when the program&apos;s files did not arrive</extracomment>
+        <translation>Δεν ήταν δυνατή η φόρτωση του Vantrel</translation>
+    </message>
+    <message>
+        <source>Its files did not arrive whole. Check the network connection, then try again.</source>
+        <translation>Τα αρχεία του δεν έφτασαν ολόκληρα. Ελέγξτε τη σύνδεση δικτύου και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>The button that loads the page again</extracomment>
+        <translation>Νέα προσπάθεια</translation>
+    </message>
+    <message>
+        <source>Vantrel stopped after an error</source>
+        <extracomment>The page&apos;s heading when the program stopped after an error</extracomment>
+        <translation>Το Vantrel σταμάτησε μετά από σφάλμα</translation>
+    </message>
+    <message>
+        <source>Reload the page to start it again.</source>
+        <translation>Φορτώστε ξανά τη σελίδα για να το ξεκινήσετε ξανά.</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot start from a file</source>
+        <extracomment>The page&apos;s heading when it was opened from a file, not from a web server</extracomment>
+        <translation>Το Vantrel δεν μπορεί να ξεκινήσει από αρχείο</translation>
+    </message>
+    <message>
+        <source>This page was opened straight from the disk, and browsers do not load WebAssembly from there. Open it from a web server: the school&apos;s, or this computer&apos;s, started in this folder with %1 and opened at %2.</source>
+        <extracomment>%1 is the command python3 -m http.server, %2 the address http://localhost:8000/</extracomment>
+        <translation>Αυτή η σελίδα άνοιξε απευθείας από τον δίσκο, και τα προγράμματα περιήγησης δεν φορτώνουν WebAssembly από εκεί. Ανοίξτε την από έναν διακομιστή ιστού: του σχολείου ή αυτού του υπολογιστή, αφού τον ξεκινήσετε σε αυτόν τον φάκελο με %1, στη διεύθυνση %2.</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot run in this browser</source>
+        <extracomment>The page&apos;s heading in a browser without WebAssembly or WebGL</extracomment>
+        <translation>Το Vantrel δεν μπορεί να εκτελεστεί σε αυτό το πρόγραμμα περιήγησης</translation>
+    </message>
+    <message>
+        <source>It needs WebAssembly and WebGL, which this browser lacks or has turned off. Current versions of Chrome, Edge, Firefox and Safari have both; on a managed Chromebook, ask whoever looks after it to allow WebGL.</source>
+        <extracomment>Chrome, Edge, Firefox, Safari and WebGL are names: they stay as they are</extracomment>
+        <translation>Χρειάζεται WebAssembly και WebGL, που αυτό το πρόγραμμα περιήγησης δεν έχει ή έχει απενεργοποιήσει. Οι τρέχουσες εκδόσεις των Chrome, Edge, Firefox και Safari έχουν και τα δύο· σε ένα διαχειριζόμενο Chromebook, ζητήστε από όποιον το διαχειρίζεται να επιτρέψει το WebGL.</translation>
+    </message>
+</context>
 </TS>

@@ -132,4 +132,73 @@
         <translation>Šļîţēx</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Vantrel is loading</source>
+        <extracomment>The page&apos;s heading while the program loads</extracomment>
+        <translation>Våñţřéļ îš ļöåðîñĝēxţřåēxţ</translation>
+    </message>
+    <message>
+        <source>It starts in a moment.</source>
+        <translation>Îţ šţåřţš îñ å möméñţ.ēxţřåēxţř</translation>
+    </message>
+    <message>
+        <source>Vantrel has ended</source>
+        <extracomment>The page&apos;s heading once the program has ended (its Exit button was pressed)</extracomment>
+        <translation>Våñţřéļ ĥåš éñðéðēxţřåēx</translation>
+    </message>
+    <message>
+        <source>Reload the page, or press the button, to start it again.</source>
+        <translation>Řéļöåð ţĥé påĝé, öř přéšš ţĥé ƀûţţöñ, ţö šţåřţ îţ åĝåîñ.ēxţřåēxţřåēxţřåēxţřåēxţ</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The button that starts the program again, once it has ended or stopped</extracomment>
+        <translation>Šţåřţ åĝåîñēxţřå</translation>
+    </message>
+    <message>
+        <source>Vantrel could not be loaded</source>
+        <extracomment>The page&apos;s heading when the program&apos;s files did not arrive</extracomment>
+        <translation>Våñţřéļ çöûļð ñöţ ƀé ļöåðéðēxţřåēxţřåē</translation>
+    </message>
+    <message>
+        <source>Its files did not arrive whole. Check the network connection, then try again.</source>
+        <translation>Îţš fîļéš ðîð ñöţ åřřîvé ŵĥöļé. Çĥéçķ ţĥé ñéţŵöřķ çöññéçţîöñ, ţĥéñ ţřý åĝåîñ.ēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåē</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>The button that loads the page again</extracomment>
+        <translation>Ţřý åĝåîñēxţř</translation>
+    </message>
+    <message>
+        <source>Vantrel stopped after an error</source>
+        <extracomment>The page&apos;s heading when the program stopped after an error</extracomment>
+        <translation>Våñţřéļ šţöppéð åfţéř åñ éřřöřēxţřåēxţřåēx</translation>
+    </message>
+    <message>
+        <source>Reload the page to start it again.</source>
+        <translation>Řéļöåð ţĥé påĝé ţö šţåřţ îţ åĝåîñ.ēxţřåēxţřåēxţř</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot start from a file</source>
+        <extracomment>The page&apos;s heading when it was opened from a file, not from a web server</extracomment>
+        <translation>Våñţřéļ çåññöţ šţåřţ fřöm å fîļéēxţřåēxţřåēxţ</translation>
+    </message>
+    <message>
+        <source>This page was opened straight from the disk, and browsers do not load WebAssembly from there. Open it from a web server: the school&apos;s, or this computer&apos;s, started in this folder with %1 and opened at %2.</source>
+        <extracomment>%1 is the command python3 -m http.server, %2 the address http://localhost:8000/</extracomment>
+        <translation>Ţĥîš påĝé ŵåš öpéñéð šţřåîĝĥţ fřöm ţĥé ðîšķ, åñð ƀřöŵšéřš ðö ñöţ ļöåð ŴéƀÅššémƀļý fřöm ţĥéřé. Öpéñ îţ fřöm å ŵéƀ šéřvéř: ţĥé šçĥööļ&apos;š, öř ţĥîš çömpûţéř&apos;š, šţåřţéð îñ ţĥîš föļðéř ŵîţĥ %1 åñð öpéñéð åţ %2.ēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēx</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot run in this browser</source>
+        <extracomment>The page&apos;s heading in a browser without WebAssembly or WebGL</extracomment>
+        <translation>Våñţřéļ çåññöţ řûñ îñ ţĥîš ƀřöŵšéřēxţřåēxţřåēxţř</translation>
+    </message>
+    <message>
+        <source>It needs WebAssembly and WebGL, which this browser lacks or has turned off. Current versions of Chrome, Edge, Firefox and Safari have both; on a managed Chromebook, ask whoever looks after it to allow WebGL.</source>
+        <extracomment>Chrome, Edge, Firefox, Safari and WebGL are names: they stay as they are</extracomment>
+        <translation>Îţ ñééðš ŴéƀÅššémƀļý åñð ŴéƀĜĻ, ŵĥîçĥ ţĥîš ƀřöŵšéř ļåçķš öř ĥåš ţûřñéð öff. Çûřřéñţ véřšîöñš öf Çĥřömé, Éðĝé, Fîřéföx åñð Šåfåřî ĥåvé ƀöţĥ; öñ å måñåĝéð Çĥřöméƀööķ, åšķ ŵĥöévéř ļööķš åfţéř îţ ţö åļļöŵ ŴéƀĜĻ.ēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēxţřåēxţ</translation>
+    </message>
+</context>
 </TS>

@@ -135,4 +135,73 @@
         <translation>Rendija</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Vantrel is loading</source>
+        <extracomment>The page&apos;s heading while the program loads</extracomment>
+        <translation>Vantrel se está cargando</translation>
+    </message>
+    <message>
+        <source>It starts in a moment.</source>
+        <translation>Se inicia en un momento.</translation>
+    </message>
+    <message>
+        <source>Vantrel has ended</source>
+        <extracomment>The page&apos;s heading once the program has ended (its Exit button was pressed)</extracomment>
+        <translation>Vantrel ha terminado</translation>
+    </message>
+    <message>
+        <source>Reload the page, or press the button, to start it again.</source>
+        <translation>Recargue la página o pulse el botón para volver a iniciarlo.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The button that starts the program again, once it has ended or stopped</extracomment>
+        <translation>Volver a iniciar</translation>
+    </message>
+    <message>
+        <source>Vantrel could not be loaded</source>
+        <extracomment>The page&apos;s heading when the program&apos;s files did not arrive</extracomment>
+        <translation>No se ha podido cargar Vantrel</translation>
+    </message>
+    <message>
+        <source>Its files did not arrive whole. Check the network connection, then try again.</source>
+        <translation>Sus archivos no han llegado completos. Compruebe la conexión de red y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>The button that loads the page again</extracomment>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Vantrel stopped after an error</source>
+        <extracomment>The page&apos;s heading when the program stopped after an error</extracomment>
+        <translation>Vantrel se ha detenido tras un error</translation>
+    </message>
+    <message>
+        <source>Reload the page to start it again.</source>
+        <translation>Recargue la página para volver a iniciarlo.</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot start from a file</source>
+        <extracomment>The page&apos;s heading when it was opened from a file, not from a web server</extracomment>
+        <translation>Vantrel no puede iniciarse desde un archivo</translation>
+    </message>
+    <message>
+        <source>This page was opened straight from the disk, and browsers do not load WebAssembly from there. Open it from a web server: the school&apos;s, or this computer&apos;s, started in this folder with %1 and opened at %2.</source>
+        <extracomment>%1 is the command python3 -m http.server, %2 the address http://localhost:8000/</extracomment>
+        <translation>Esta página se ha abierto directamente desde el disco, y los navegadores no cargan WebAssembly desde ahí. Ábrala desde un servidor web: el del colegio, o el de este ordenador, iniciado en esta carpeta con %1 y abierto en %2.</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot run in this browser</source>
+        <extracomment>The page&apos;s heading in a browser without WebAssembly or WebGL</extracomment>
+        <translation>Vantrel no puede funcionar en este navegador</translation>
+    </message>
+    <message>
+        <source>It needs WebAssembly and WebGL, which this browser lacks or has turned off. Current versions of Chrome, Edge, Firefox and Safari have both; on a managed Chromebook, ask whoever looks after it to allow WebGL.</source>
+        <extracomment>Chrome, Edge, Firefox, Safari and WebGL are names: they stay as they are</extracomment>
+        <translation>Necesita WebAssembly y WebGL, que este navegador no tiene o tiene desactivados. Las versiones actuales de Chrome, Edge, Firefox y Safari tienen ambos; en un Chromebook gestionado, pida a quien lo administre que permita WebGL.</translation>
+    </message>
+</context>
 </TS>

@@ -136,4 +136,73 @@
         <translation>Fente</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Vantrel is loading</source>
+        <extracomment>The page&apos;s heading while the program loads</extracomment>
+        <translation>Vantrel est en cours de chargement</translation>
+    </message>
+    <message>
+        <source>It starts in a moment.</source>
+        <translation>Il démarre dans un instant.</translation>
+    </message>
+    <message>
+        <source>Vantrel has ended</source>
+        <extracomment>The page&apos;s heading once the program has ended (its Exit button was pressed)</extracomment>
+        <translation>Vantrel est terminé</translation>
+    </message>
+    <message>
+        <source>Reload the page, or press the button, to start it again.</source>
+        <translation>Rechargez la page, ou appuyez sur le bouton, pour le relancer.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The button that starts the program again, once it has ended or stopped</extracomment>
+        <translation>Relancer</translation>
+    </message>
+    <message>
+        <source>Vantrel could not be loaded</source>
+        <extracomment>The page&apos;s heading when the program&apos;s files did not arrive</extracomment>
+        <translation>Vantrel n&apos;a pas pu être chargé</translation>
+    </message>
+    <message>
+        <source>Its files did not arrive whole. Check the network connection, then try again.</source>
+        <translation>Ses fichiers ne sont pas arrivés en entier. Vérifiez la connexion réseau, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>The button that loads the page again</extracomment>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Vantrel stopped after an error</source>
+        <extracomment>The page&apos;s heading when the program stopped after an error</extracomment>
+        <translation>Vantrel s&apos;est arrêté après une erreur</translation>
+    </message>
+    <message>
+        <source>Reload the page to start it again.</source>
+        <translation>Rechargez la page pour le relancer.</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot start from a file</source>
+        <extracomment>The page&apos;s heading when it was opened from a file, not from a web server</extracomment>
+        <translation>Vantrel ne peut pas démarrer depuis un fichier</translation>
+    </message>
+    <message>
+        <source>This page was opened straight from the disk, and browsers do not load WebAssembly from there. Open it from a web server: the school&apos;s, or this computer&apos;s, started in this folder with %1 and opened at %2.</source>
+        <extracomment>%1 is the command python3 -m http.server, %2 the address http://localhost:8000/</extracomment>
+        <translation>Cette page a été ouverte directement depuis le disque, et les navigateurs n&apos;y chargent pas de WebAssembly. Ouvrez-la depuis un serveur web&#xa0;: celui de l&apos;école, ou celui de cet ordinateur, lancé dans ce dossier avec %1 et ouvert à l&apos;adresse %2.</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot run in this browser</source>
+        <extracomment>The page&apos;s heading in a browser without WebAssembly or WebGL</extracomment>
+        <translation>Vantrel ne peut pas fonctionner dans ce navigateur</translation>
+    </message>
+    <message>
+        <source>It needs WebAssembly and WebGL, which this browser lacks or has turned off. Current versions of Chrome, Edge, Firefox and Safari have both; on a managed Chromebook, ask whoever looks after it to allow WebGL.</source>
+        <extracomment>Chrome, Edge, Firefox, Safari and WebGL are names: they stay as they are</extracomment>
+        <translation>Il a besoin de WebAssembly et de WebGL, que ce navigateur n&apos;a pas ou a désactivés. Les versions actuelles de Chrome, Edge, Firefox et Safari ont les deux&#xa0;; sur un Chromebook géré, demandez à la personne qui s&apos;en occupe d&apos;autoriser WebGL.</translation>
+    </message>
+</context>
 </TS>

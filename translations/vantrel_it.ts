@@ -135,4 +135,73 @@
         <translation>Fessura</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Vantrel is loading</source>
+        <extracomment>The page&apos;s heading while the program loads</extracomment>
+        <translation>Vantrel si sta caricando</translation>
+    </message>
+    <message>
+        <source>It starts in a moment.</source>
+        <translation>Si avvia tra un momento.</translation>
+    </message>
+    <message>
+        <source>Vantrel has ended</source>
+        <extracomment>The page&apos;s heading once the program has ended (its Exit button was pressed)</extracomment>
+        <translation>Vantrel è terminato</translation>
+    </message>
+    <message>
+        <source>Reload the page, or press the button, to start it again.</source>
+        <translation>Ricarica la pagina, o premi il pulsante, per avviarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The button that starts the program again, once it has ended or stopped</extracomment>
+        <translation>Avvia di nuovo</translation>
+    </message>
+    <message>
+        <source>Vantrel could not be loaded</source>
+        <extracomment>The page&apos;s heading when the program&apos;s files did not arrive</extracomment>
+        <translation>Impossibile caricare Vantrel</translation>
+    </message>
+    <message>
+        <source>Its files did not arrive whole. Check the network connection, then try again.</source>
+        <translation>I suoi file non sono arrivati completi. Controlla la connessione di rete, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>The button that loads the page again</extracomment>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Vantrel stopped after an error</source>
+        <extracomment>The page&apos;s heading when the program stopped after an error</extracomment>
+        <translation>Vantrel si è fermato dopo un errore</translation>
+    </message>
+    <message>
+        <source>Reload the page to start it again.</source>
+        <translation>Ricarica la pagina per avviarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot start from a file</source>
+        <extracomment>The page&apos;s heading when it was opened from a file, not from a web server</extracomment>
+        <translation>Vantrel non può avviarsi da un file</translation>
+    </message>
+    <message>
+        <source>This page was opened straight from the disk, and browsers do not load WebAssembly from there. Open it from a web server: the school&apos;s, or this computer&apos;s, started in this folder with %1 and opened at %2.</source>
+        <extracomment>%1 is the command python3 -m http.server, %2 the address http://localhost:8000/</extracomment>
+        <translation>Questa pagina è stata aperta direttamente dal disco, e i browser non caricano WebAssembly da lì. Aprila da un server web: quello della scuola, o quello di questo computer, avviato in questa cartella con %1 e aperto all&apos;indirizzo %2.</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot run in this browser</source>
+        <extracomment>The page&apos;s heading in a browser without WebAssembly or WebGL</extracomment>
+        <translation>Vantrel non può funzionare in questo browser</translation>
+    </message>
+    <message>
+        <source>It needs WebAssembly and WebGL, which this browser lacks or has turned off. Current versions of Chrome, Edge, Firefox and Safari have both; on a managed Chromebook, ask whoever looks after it to allow WebGL.</source>
+        <extracomment>Chrome, Edge, Firefox, Safari and WebGL are names: they stay as they are</extracomment>
+        <translation>Ha bisogno di WebAssembly e WebGL, che questo browser non ha o ha disattivato. Le versioni attuali di Chrome, Edge, Firefox e Safari li hanno entrambi; su un Chromebook gestito, chiedi a chi lo amministra di consentire WebGL.</translation>
+    </message>
+</context>
 </TS>

@@ -135,4 +135,73 @@
         <translation>Spleet</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Vantrel is loading</source>
+        <extracomment>The page&apos;s heading while the program loads</extracomment>
+        <translation>Vantrel wordt geladen</translation>
+    </message>
+    <message>
+        <source>It starts in a moment.</source>
+        <translation>Het start zo.</translation>
+    </message>
+    <message>
+        <source>Vantrel has ended</source>
+        <extracomment>The page&apos;s heading once the program has ended (its Exit button was pressed)</extracomment>
+        <translation>Vantrel is gestopt</translation>
+    </message>
+    <message>
+        <source>Reload the page, or press the button, to start it again.</source>
+        <translation>Laad de pagina opnieuw, of druk op de knop, om het weer te starten.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The button that starts the program again, once it has ended or stopped</extracomment>
+        <translation>Opnieuw starten</translation>
+    </message>
+    <message>
+        <source>Vantrel could not be loaded</source>
+        <extracomment>The page&apos;s heading when the program&apos;s files did not arrive</extracomment>
+        <translation>Vantrel kon niet worden geladen</translation>
+    </message>
+    <message>
+        <source>Its files did not arrive whole. Check the network connection, then try again.</source>
+        <translation>De bestanden zijn niet volledig aangekomen. Controleer de netwerkverbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>The button that loads the page again</extracomment>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Vantrel stopped after an error</source>
+        <extracomment>The page&apos;s heading when the program stopped after an error</extracomment>
+        <translation>Vantrel is gestopt na een fout</translation>
+    </message>
+    <message>
+        <source>Reload the page to start it again.</source>
+        <translation>Laad de pagina opnieuw om het weer te starten.</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot start from a file</source>
+        <extracomment>The page&apos;s heading when it was opened from a file, not from a web server</extracomment>
+        <translation>Vantrel kan niet vanuit een bestand starten</translation>
+    </message>
+    <message>
+        <source>This page was opened straight from the disk, and browsers do not load WebAssembly from there. Open it from a web server: the school&apos;s, or this computer&apos;s, started in this folder with %1 and opened at %2.</source>
+        <extracomment>%1 is the command python3 -m http.server, %2 the address http://localhost:8000/</extracomment>
+        <translation>Deze pagina is rechtstreeks van de schijf geopend, en browsers laden daarvandaan geen WebAssembly. Open de pagina via een webserver: die van de school, of die van deze computer, gestart in deze map met %1 en geopend op %2.</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot run in this browser</source>
+        <extracomment>The page&apos;s heading in a browser without WebAssembly or WebGL</extracomment>
+        <translation>Vantrel kan niet in deze browser draaien</translation>
+    </message>
+    <message>
+        <source>It needs WebAssembly and WebGL, which this browser lacks or has turned off. Current versions of Chrome, Edge, Firefox and Safari have both; on a managed Chromebook, ask whoever looks after it to allow WebGL.</source>
+        <extracomment>Chrome, Edge, Firefox, Safari and WebGL are names: they stay as they are</extracomment>
+        <translation>Het heeft WebAssembly en WebGL nodig, die deze browser niet heeft of heeft uitgeschakeld. Actuele versies van Chrome, Edge, Firefox en Safari hebben beide; vraag op een beheerde Chromebook aan de beheerder om WebGL toe te staan.</translation>
+    </message>
+</context>
 </TS>

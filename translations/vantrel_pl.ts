@@ -136,4 +136,73 @@
         <translation>Szczelina</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Vantrel is loading</source>
+        <extracomment>The page&apos;s heading while the program loads</extracomment>
+        <translation>Trwa wczytywanie programu Vantrel</translation>
+    </message>
+    <message>
+        <source>It starts in a moment.</source>
+        <translation>Za chwilę się uruchomi.</translation>
+    </message>
+    <message>
+        <source>Vantrel has ended</source>
+        <extracomment>The page&apos;s heading once the program has ended (its Exit button was pressed)</extracomment>
+        <translation>Program Vantrel został zamknięty</translation>
+    </message>
+    <message>
+        <source>Reload the page, or press the button, to start it again.</source>
+        <translation>Odśwież stronę lub naciśnij przycisk, aby uruchomić go ponownie.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The button that starts the program again, once it has ended or stopped</extracomment>
+        <translation>Uruchom ponownie</translation>
+    </message>
+    <message>
+        <source>Vantrel could not be loaded</source>
+        <extracomment>The page&apos;s heading when the program&apos;s files did not arrive</extracomment>
+        <translation>Nie udało się wczytać programu Vantrel</translation>
+    </message>
+    <message>
+        <source>Its files did not arrive whole. Check the network connection, then try again.</source>
+        <translation>Jego pliki nie dotarły w całości. Sprawdź połączenie sieciowe, a potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>The button that loads the page again</extracomment>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Vantrel stopped after an error</source>
+        <extracomment>The page&apos;s heading when the program stopped after an error</extracomment>
+        <translation>Program Vantrel zatrzymał się po błędzie</translation>
+    </message>
+    <message>
+        <source>Reload the page to start it again.</source>
+        <translation>Odśwież stronę, aby uruchomić go ponownie.</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot start from a file</source>
+        <extracomment>The page&apos;s heading when it was opened from a file, not from a web server</extracomment>
+        <translation>Programu Vantrel nie można uruchomić z pliku</translation>
+    </message>
+    <message>
+        <source>This page was opened straight from the disk, and browsers do not load WebAssembly from there. Open it from a web server: the school&apos;s, or this computer&apos;s, started in this folder with %1 and opened at %2.</source>
+        <extracomment>%1 is the command python3 -m http.server, %2 the address http://localhost:8000/</extracomment>
+        <translation>Ta strona została otwarta bezpośrednio z dysku, a przeglądarki nie wczytują stamtąd WebAssembly. Otwórz ją z serwera WWW: szkolnego albo z serwera na tym komputerze, uruchomionego w tym folderze poleceniem %1, pod adresem %2.</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot run in this browser</source>
+        <extracomment>The page&apos;s heading in a browser without WebAssembly or WebGL</extracomment>
+        <translation>Program Vantrel nie działa w tej przeglądarce</translation>
+    </message>
+    <message>
+        <source>It needs WebAssembly and WebGL, which this browser lacks or has turned off. Current versions of Chrome, Edge, Firefox and Safari have both; on a managed Chromebook, ask whoever looks after it to allow WebGL.</source>
+        <extracomment>Chrome, Edge, Firefox, Safari and WebGL are names: they stay as they are</extracomment>
+        <translation>Potrzebuje WebAssembly i WebGL, których ta przeglądarka nie ma lub ma wyłączone. Aktualne wersje przeglądarek Chrome, Edge, Firefox i Safari mają oba; na zarządzanym Chromebooku poproś osobę, która się nim opiekuje, o włączenie WebGL.</translation>
+    </message>
+</context>
 </TS>

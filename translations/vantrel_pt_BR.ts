@@ -136,4 +136,73 @@
         <translation>Fenda</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Vantrel is loading</source>
+        <extracomment>The page&apos;s heading while the program loads</extracomment>
+        <translation>O Vantrel está carregando</translation>
+    </message>
+    <message>
+        <source>It starts in a moment.</source>
+        <translation>Ele inicia em um instante.</translation>
+    </message>
+    <message>
+        <source>Vantrel has ended</source>
+        <extracomment>The page&apos;s heading once the program has ended (its Exit button was pressed)</extracomment>
+        <translation>O Vantrel foi encerrado</translation>
+    </message>
+    <message>
+        <source>Reload the page, or press the button, to start it again.</source>
+        <translation>Recarregue a página ou pressione o botão para iniciá-lo de novo.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The button that starts the program again, once it has ended or stopped</extracomment>
+        <translation>Iniciar de novo</translation>
+    </message>
+    <message>
+        <source>Vantrel could not be loaded</source>
+        <extracomment>The page&apos;s heading when the program&apos;s files did not arrive</extracomment>
+        <translation>Não foi possível carregar o Vantrel</translation>
+    </message>
+    <message>
+        <source>Its files did not arrive whole. Check the network connection, then try again.</source>
+        <translation>Os arquivos dele não chegaram completos. Verifique a conexão de rede e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>The button that loads the page again</extracomment>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Vantrel stopped after an error</source>
+        <extracomment>The page&apos;s heading when the program stopped after an error</extracomment>
+        <translation>O Vantrel parou após um erro</translation>
+    </message>
+    <message>
+        <source>Reload the page to start it again.</source>
+        <translation>Recarregue a página para iniciá-lo de novo.</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot start from a file</source>
+        <extracomment>The page&apos;s heading when it was opened from a file, not from a web server</extracomment>
+        <translation>O Vantrel não pode ser iniciado a partir de um arquivo</translation>
+    </message>
+    <message>
+        <source>This page was opened straight from the disk, and browsers do not load WebAssembly from there. Open it from a web server: the school&apos;s, or this computer&apos;s, started in this folder with %1 and opened at %2.</source>
+        <extracomment>%1 is the command python3 -m http.server, %2 the address http://localhost:8000/</extracomment>
+        <translation>Esta página foi aberta diretamente do disco, e os navegadores não carregam WebAssembly de lá. Abra-a a partir de um servidor web: o da escola, ou o deste computador, iniciado nesta pasta com %1 e aberto em %2.</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot run in this browser</source>
+        <extracomment>The page&apos;s heading in a browser without WebAssembly or WebGL</extracomment>
+        <translation>O Vantrel não funciona neste navegador</translation>
+    </message>
+    <message>
+        <source>It needs WebAssembly and WebGL, which this browser lacks or has turned off. Current versions of Chrome, Edge, Firefox and Safari have both; on a managed Chromebook, ask whoever looks after it to allow WebGL.</source>
+        <extracomment>Chrome, Edge, Firefox, Safari and WebGL are names: they stay as they are</extracomment>
+        <translation>Ele precisa de WebAssembly e WebGL, que este navegador não tem ou desativou. As versões atuais do Chrome, Edge, Firefox e Safari têm ambos; em um Chromebook gerenciado, peça a quem o administra para permitir o WebGL.</translation>
+    </message>
+</context>
 </TS>

@@ -135,4 +135,73 @@
         <translation>Spalt</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Vantrel is loading</source>
+        <extracomment>The page&apos;s heading while the program loads</extracomment>
+        <translation>Vantrel läses in</translation>
+    </message>
+    <message>
+        <source>It starts in a moment.</source>
+        <translation>Det startar om ett ögonblick.</translation>
+    </message>
+    <message>
+        <source>Vantrel has ended</source>
+        <extracomment>The page&apos;s heading once the program has ended (its Exit button was pressed)</extracomment>
+        <translation>Vantrel har avslutats</translation>
+    </message>
+    <message>
+        <source>Reload the page, or press the button, to start it again.</source>
+        <translation>Läs in sidan igen, eller tryck på knappen, för att starta det igen.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The button that starts the program again, once it has ended or stopped</extracomment>
+        <translation>Starta igen</translation>
+    </message>
+    <message>
+        <source>Vantrel could not be loaded</source>
+        <extracomment>The page&apos;s heading when the program&apos;s files did not arrive</extracomment>
+        <translation>Vantrel kunde inte läsas in</translation>
+    </message>
+    <message>
+        <source>Its files did not arrive whole. Check the network connection, then try again.</source>
+        <translation>Filerna kom inte fram hela. Kontrollera nätverksanslutningen och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>The button that loads the page again</extracomment>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Vantrel stopped after an error</source>
+        <extracomment>The page&apos;s heading when the program stopped after an error</extracomment>
+        <translation>Vantrel stoppades efter ett fel</translation>
+    </message>
+    <message>
+        <source>Reload the page to start it again.</source>
+        <translation>Läs in sidan igen för att starta det igen.</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot start from a file</source>
+        <extracomment>The page&apos;s heading when it was opened from a file, not from a web server</extracomment>
+        <translation>Vantrel kan inte starta från en fil</translation>
+    </message>
+    <message>
+        <source>This page was opened straight from the disk, and browsers do not load WebAssembly from there. Open it from a web server: the school&apos;s, or this computer&apos;s, started in this folder with %1 and opened at %2.</source>
+        <extracomment>%1 is the command python3 -m http.server, %2 the address http://localhost:8000/</extracomment>
+        <translation>Sidan öppnades direkt från disken, och webbläsare läser inte in WebAssembly därifrån. Öppna den från en webbserver: skolans, eller den här datorns, startad i den här mappen med %1 och öppnad på %2.</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot run in this browser</source>
+        <extracomment>The page&apos;s heading in a browser without WebAssembly or WebGL</extracomment>
+        <translation>Vantrel kan inte köras i den här webbläsaren</translation>
+    </message>
+    <message>
+        <source>It needs WebAssembly and WebGL, which this browser lacks or has turned off. Current versions of Chrome, Edge, Firefox and Safari have both; on a managed Chromebook, ask whoever looks after it to allow WebGL.</source>
+        <extracomment>Chrome, Edge, Firefox, Safari and WebGL are names: they stay as they are</extracomment>
+        <translation>Det behöver WebAssembly och WebGL, som den här webbläsaren saknar eller har stängt av. Aktuella versioner av Chrome, Edge, Firefox och Safari har båda; på en hanterad Chromebook ber du den som sköter den att tillåta WebGL.</translation>
+    </message>
+</context>
 </TS>

@@ -135,4 +135,73 @@
         <translation>Щілина</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Vantrel is loading</source>
+        <extracomment>The page&apos;s heading while the program loads</extracomment>
+        <translation>Vantrel завантажується</translation>
+    </message>
+    <message>
+        <source>It starts in a moment.</source>
+        <translation>Він запуститься за мить.</translation>
+    </message>
+    <message>
+        <source>Vantrel has ended</source>
+        <extracomment>The page&apos;s heading once the program has ended (its Exit button was pressed)</extracomment>
+        <translation>Vantrel завершив роботу</translation>
+    </message>
+    <message>
+        <source>Reload the page, or press the button, to start it again.</source>
+        <translation>Оновіть сторінку або натисніть кнопку, щоб запустити його знову.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The button that starts the program again, once it has ended or stopped</extracomment>
+        <translation>Запустити знову</translation>
+    </message>
+    <message>
+        <source>Vantrel could not be loaded</source>
+        <extracomment>The page&apos;s heading when the program&apos;s files did not arrive</extracomment>
+        <translation>Не вдалося завантажити Vantrel</translation>
+    </message>
+    <message>
+        <source>Its files did not arrive whole. Check the network connection, then try again.</source>
+        <translation>Його файли надійшли не повністю. Перевірте з’єднання з мережею і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>The button that loads the page again</extracomment>
+        <translation>Спробувати ще раз</translation>
+    </message>
+    <message>
+        <source>Vantrel stopped after an error</source>
+        <extracomment>The page&apos;s heading when the program stopped after an error</extracomment>
+        <translation>Vantrel зупинився через помилку</translation>
+    </message>
+    <message>
+        <source>Reload the page to start it again.</source>
+        <translation>Оновіть сторінку, щоб запустити його знову.</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot start from a file</source>
+        <extracomment>The page&apos;s heading when it was opened from a file, not from a web server</extracomment>
+        <translation>Vantrel не може запуститися з файлу</translation>
+    </message>
+    <message>
+        <source>This page was opened straight from the disk, and browsers do not load WebAssembly from there. Open it from a web server: the school&apos;s, or this computer&apos;s, started in this folder with %1 and opened at %2.</source>
+        <extracomment>%1 is the command python3 -m http.server, %2 the address http://localhost:8000/</extracomment>
+        <translation>Цю сторінку відкрито просто з диска, а браузери не завантажують звідти WebAssembly. Відкрийте її з вебсервера: шкільного або цього комп’ютера, запущеного в цій теці командою %1, за адресою %2.</translation>
+    </message>
+    <message>
+        <source>Vantrel cannot run in this browser</source>
+        <extracomment>The page&apos;s heading in a browser without WebAssembly or WebGL</extracomment>
+        <translation>Vantrel не може працювати в цьому браузері</translation>
+    </message>
+    <message>
+        <source>It needs WebAssembly and WebGL, which this browser lacks or has turned off. Current versions of Chrome, Edge, Firefox and Safari have both; on a managed Chromebook, ask whoever looks after it to allow WebGL.</source>
+        <extracomment>Chrome, Edge, Firefox, Safari and WebGL are names: they stay as they are</extracomment>
+        <translation>Йому потрібні WebAssembly і WebGL, яких цей браузер не має або які вимкнено. Поточні версії Chrome, Edge, Firefox і Safari мають обидва; на керованому Chromebook попросіть того, хто його обслуговує, дозволити WebGL.</translation>
+    </message>
+</context>
 </TS>

@@ -6,41 +6,97 @@
 (function () {
   const PROGRAM = 'vantrel';
 
-  // Everything the page itself says, in one place; a part in { code } is
-  // shown as code. The program's controls are named by the program.
+  // --- the page's language --------------------------------------------------
+  // The program's translations (translations/vantrel_*.ts) hold the page's
+  // texts too; the build writes them into translations.js. The page takes
+  // the language the program takes, by the same rule
+  // (chooseTranslation in src/support/language.cpp): the first of the
+  // browser's languages that has a translation, by language and region
+  // ("pt-BR" takes pt_BR) or by language alone ("de-AT" takes de); English
+  // where none has, or where English comes first.
+  const TRANSLATIONS = self.VANTREL_TRANSLATIONS || { languages: [] };
+
+  function languageAndRegion(tag) {
+    const parts = String(tag).split(/[.@]/)[0].split(/[-_]/);
+    const region = parts.slice(1).find((part) => part.length === 2 ||
+      (part.length === 3 && /^[0-9]/.test(part)));
+    return [parts[0].toLowerCase(), region ? region.toUpperCase() : ''];
+  }
+
+  function chooseTranslation(wanted) {
+    for (const tag of wanted) {
+      const [language, region] = languageAndRegion(tag);
+      if (!language)
+        continue;
+      if (region && TRANSLATIONS.languages.includes(`${language}_${region}`))
+        return `${language}_${region}`;
+      if (language === 'en')
+        return '';
+      if (TRANSLATIONS.languages.includes(language))
+        return language;
+    }
+    return '';
+  }
+
+  const LANGUAGE = chooseTranslation(navigator.languages && navigator.languages.length
+    ? navigator.languages : [navigator.language || '']);
+  document.documentElement.lang = LANGUAGE ? LANGUAGE.replace('_', '-') : 'en';
+
+  // Qt's name, which lupdate looks for: the text in the page's language, or
+  // as it stands.
+  function qsTranslate(context, text) {
+    const translated = TRANSLATIONS[context] && TRANSLATIONS[context][text];
+    return (translated && LANGUAGE && translated[LANGUAGE]) || text;
+  }
+
+  // Everything the page itself says, in one place; %1 and %2 in a text are
+  // the code shown in its place. The program's controls are named by the
+  // program, in its language.
   const TEXTS = {
+    // The program's name.
     title: 'Vantrel',
     loading: {
-      title: 'Vantrel is loading',
-      text: ['It starts in a moment.'],
+      //: The page's heading while the program loads
+      title: qsTranslate('WebPage', 'Vantrel is loading'),
+      text: qsTranslate('WebPage', 'It starts in a moment.'),
     },
     ended: {
-      title: 'Vantrel has ended',
-      text: ['Reload the page, or press the button, to start it again.'],
-      action: 'Start again',
+      //: The page's heading once the program has ended (its Exit button was pressed)
+      title: qsTranslate('WebPage', 'Vantrel has ended'),
+      text: qsTranslate('WebPage', 'Reload the page, or press the button, to start it again.'),
+      //: The button that starts the program again, once it has ended or stopped
+      action: qsTranslate('WebPage', 'Start again'),
     },
     notLoaded: {
-      title: 'Vantrel could not be loaded',
-      text: ['Its files did not arrive whole. Check the network connection, then try again.'],
-      action: 'Try again',
+      //: The page's heading when the program's files did not arrive
+      title: qsTranslate('WebPage', 'Vantrel could not be loaded'),
+      text: qsTranslate('WebPage', 'Its files did not arrive whole. Check the network ' +
+        'connection, then try again.'),
+      //: The button that loads the page again
+      action: qsTranslate('WebPage', 'Try again'),
     },
     failed: {
-      title: 'Vantrel stopped after an error',
-      text: ['Reload the page to start it again.'],
-      action: 'Start again',
+      //: The page's heading when the program stopped after an error
+      title: qsTranslate('WebPage', 'Vantrel stopped after an error'),
+      text: qsTranslate('WebPage', 'Reload the page to start it again.'),
+      action: qsTranslate('WebPage', 'Start again'),
     },
     fromFile: {
-      title: 'Vantrel cannot start from a file',
-      text: ['This page was opened straight from the disk, and browsers do not load ' +
-        'WebAssembly from there. Open it from a web server: the school\'s, or this ' +
-        'computer\'s, started in this folder with ', { code: 'python3 -m http.server' },
-        ' and opened at ', { code: 'http://localhost:8000/' }, '.'],
+      //: The page's heading when it was opened from a file, not from a web server
+      title: qsTranslate('WebPage', 'Vantrel cannot start from a file'),
+      //: %1 is the command python3 -m http.server, %2 the address http://localhost:8000/
+      text: qsTranslate('WebPage', 'This page was opened straight from the disk, and ' +
+        'browsers do not load WebAssembly from there. Open it from a web server: the ' +
+        'school\'s, or this computer\'s, started in this folder with %1 and opened at %2.'),
+      code: ['python3 -m http.server', 'http://localhost:8000/'],
     },
     unsupported: {
-      title: 'Vantrel cannot run in this browser',
-      text: ['It needs WebAssembly and WebGL, which this browser lacks or has turned off. ' +
-        'Current versions of Chrome, Edge, Firefox and Safari have both; on a managed ' +
-        'Chromebook, ask whoever looks after it to allow WebGL.'],
+      //: The page's heading in a browser without WebAssembly or WebGL
+      title: qsTranslate('WebPage', 'Vantrel cannot run in this browser'),
+      //: Chrome, Edge, Firefox, Safari and WebGL are names: they stay as they are
+      text: qsTranslate('WebPage', 'It needs WebAssembly and WebGL, which this browser ' +
+        'lacks or has turned off. Current versions of Chrome, Edge, Firefox and Safari have ' +
+        'both; on a managed Chromebook, ask whoever looks after it to allow WebGL.'),
     },
   };
 
@@ -68,11 +124,12 @@
   function notice(which) {
     const shown = TEXTS[which];
     title.textContent = shown.title;
-    text.replaceChildren(...shown.text.map((part) => {
-      if (typeof part === 'string')
+    text.replaceChildren(...shown.text.split(/(%[1-9])/).map((part) => {
+      const placeholder = /^%([1-9])$/.exec(part);
+      if (!placeholder)
         return document.createTextNode(part);
       const code = document.createElement('code');
-      code.textContent = part.code;
+      code.textContent = shown.code[placeholder[1] - 1];
       return code;
     }));
     action.hidden = !shown.action;

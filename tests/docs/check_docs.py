@@ -14,7 +14,7 @@ OPTIONS = None
 
 # Names the documents give to what a build makes, not to files of the tree.
 BUILT = {
-    "vantrel.js", "vantrel.wasm", "sw.js", "README.txt", "ui_main.h",
+    "vantrel.js", "vantrel.wasm", "sw.js", "translations.js", "README.txt", "ui_main.h",
     "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "qwindows.dll",
     "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll",
     "vantrel.exe", "install.log", "source.log",

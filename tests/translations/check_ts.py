@@ -1,6 +1,7 @@
 """Every translatable text of the program has a finished entry in every
-translation: lupdate, run over src/ into a copy of each .ts file, finds
-nothing new and nothing gone, and no entry is empty or unfinished. A
+translation: lupdate, run over src/ and web/ (the web page's own texts, in
+page.js) into a copy of each .ts file, finds nothing new and nothing gone,
+and no entry is empty or unfinished. A
 translation that is the English text says so in its translator comment
 ("Same as English"), unless it has no letters at all. The pseudo-
 translation lengthens every text by 40 %.
@@ -35,7 +36,8 @@ class Translations(unittest.TestCase):
                     shutil.copy(ts, copy)
                     result = subprocess.run(
                         [ARGS.lupdate, "-locations", "none", "-no-obsolete",
-                         os.path.join(ARGS.source, "src"), "-ts", copy],
+                         os.path.join(ARGS.source, "src"), os.path.join(ARGS.source, "web"),
+                         "-ts", copy],
                         capture_output=True, text=True, check=True)
                     found = re.search(r"\((\d+) new and (\d+) already existing\)", result.stdout)
                     self.assertIsNotNone(found, result.stdout)

@@ -172,7 +172,7 @@ class FirstVisit(BrowserCase):
 
     # The page's own files, which it loads before its service worker can
     # keep them, and the worker then fetches as it installs.
-    FETCHED_TWICE = {"/index.html", "/page.css", "/page.js", "/icon.svg"}
+    FETCHED_TWICE = {"/index.html", "/page.css", "/page.js", "/translations.js", "/icon.svg"}
 
     def test_each_file_crosses_the_network_once(self):
         self.open_program()
@@ -189,10 +189,13 @@ class FirstVisit(BrowserCase):
             self.assertEqual(counts[path], 1, f"{path} fetched {counts[path]} times")
         self.assertEqual([path for path, count in counts.items()
                           if count > 1 and path not in self.FETCHED_TWICE], [])
+        # The program once, and no more than twice the page's own files.
         site = os.path.abspath(site_folder())
         program = sum(os.path.getsize(os.path.join(site, name))
                       for name in ("vantrel.wasm", "vantrel.js"))
-        self.assertLess(sent, program + 100_000, f"{sent} bytes sent")
+        page = sum(entry.stat().st_size for entry in os.scandir(site)
+                   if entry.is_file() and entry.name not in ("vantrel.wasm", "vantrel.js"))
+        self.assertLess(sent, program + 2 * page, f"{sent} bytes sent")
 
 
 class ProgramPageAtScale2(BrowserCase):

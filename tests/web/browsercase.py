@@ -3,11 +3,13 @@ site served on 127.0.0.1, and the program's screen checked on its pixels.
 With VANTREL_WEB_SHOTS set to a folder, the screenshots (and what the tests
 read of the accessibility tree) are saved there."""
 
+import functools
 import os
 import shutil
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ET
 
 from xharness.chromium import Chromium
 from xharness.layout import Layout
@@ -30,6 +32,34 @@ SLIT_KEYS = ("Tab", "Tab", "Tab", "Tab", "PageUp")
 VIEWPORT = (1280, 800)
 PIXELS_TIMEOUT = 15
 LOAD_TIMEOUT = 60
+
+
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                            "translations")
+
+
+@functools.lru_cache(maxsize=None)
+def _translations(language):
+    """The finished entries of translations/vantrel_LANGUAGE.ts, by context,
+    source and disambiguation (None for none)."""
+    found = {}
+    root = ET.parse(os.path.join(TRANSLATIONS, f"vantrel_{language}.ts")).getroot()
+    for context in root.iter("context"):
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation.get("type") is None and translation.text:
+                found[(context.findtext("name"), message.findtext("source"),
+                       message.findtext("comment"))] = translation.text
+    return found
+
+
+def translated(language, text, context="TForm1"):
+    """A text of the program (or, in the context WebPage, of the page) as the
+    page must show it in the language: its translation, or for English
+    (language None) the text itself."""
+    if language is None:
+        return text
+    return _translations(language)[(context, text, None)]
 
 
 def site_folder():
@@ -55,21 +85,34 @@ def save_text(text, name):
 
 class BrowserCase(unittest.TestCase):
     """A browser of its own for the class (and so a profile, with no service
-    worker yet), the site served on 127.0.0.1, a new tab for each test."""
+    worker yet), the site served on 127.0.0.1, a new tab for each test. With
+    a language, the browser prefers it (as its user would set it, in
+    Chromium's languages), then English."""
 
     scale = 1
     missing = ()
     held = ()
     browser_flags = ()
     console_may_err = False
+    language = None
+
+    def tr(self, text, context="TForm1"):
+        """The text as the page shows it in the class's language."""
+        return translated(self.language, text, context)
+
+    def named(self, name):
+        """A screenshot's name, with the class's language."""
+        return f"{name}-{self.language}" if self.language else name
 
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.mkdtemp(prefix="web-")
         cls.site = WebSite(site_folder(), missing=cls.missing, held=cls.held)
         try:
+            languages = (f"--accept-lang={cls.language.replace('_', '-')},en",) \
+                if cls.language else ()
             cls.browser = Chromium(cls.folder, *VIEWPORT, scale=cls.scale,
-                                   extra_flags=cls.browser_flags)
+                                   extra_flags=(*cls.browser_flags, *languages))
         except BaseException:
             cls.site.stop()
             raise

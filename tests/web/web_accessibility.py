@@ -18,6 +18,8 @@ the program running in Debian's headless Chromium.
   runs, after Exit, after an error, and on each page where the program
   cannot run.
 
+web_languages.py runs these cases again in another language.
+
 With VANTREL_WEB_SHOTS set to a folder, the screenshots, the trees and
 axe-core's findings are saved there."""
 
@@ -25,7 +27,8 @@ import json
 import os
 import sys
 
-from browsercase import BLACK, LOAD_TIMEOUT, PIXELS_TIMEOUT, BrowserCase, save, save_text
+from browsercase import (BLACK, LOAD_TIMEOUT, PIXELS_TIMEOUT, BrowserCase, save, save_text,
+                         site_folder)
 from xharness.runner import run_tests
 from xharness.wait import TestFailure, wait_until
 
@@ -36,7 +39,7 @@ AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "node_modules", "
 WCAG21_AA = ("wcag2a", "wcag2aa", "wcag21a", "wcag21aa")
 
 # The controls, in the order the program lists them, with each slider's
-# range.
+# range (in English: the cases show them in the class's language).
 CONTROLS = (("button", "Exit"), ("slider", "Red"), ("slider", "Green"), ("slider", "Blue"),
             ("slider", "Slit width"), ("checkbox", "Slit"))
 RANGES = {"Red": 255, "Green": 255, "Blue": 255, "Slit width": 50}
@@ -46,19 +49,23 @@ EXIT_DESCRIPTION = "Close Vantrel"
 # The browser's own increment and decrement of a slider's element, as a
 # screen reader asks for them (a swipe up or down on a touch screen): one step
 # of the range's value, and an input event.
-STEP = """(() => {{ const slider = document.querySelector('#controls [aria-label="{name}"]');
+STEP = """(() => {{ const slider = {element};
     slider.{method}(); slider.dispatchEvent(new Event('input', {{ bubbles: true }}));
     return true; }})()"""
 
 
-def element(name):
-    """The script for the element that stands for the named control."""
-    if name == "Exit":
-        return "document.querySelector('#controls button')"
-    return f"document.querySelector('#controls [aria-label=\"{name}\"]')"
-
-
 class ScreenReaderCase(BrowserCase):
+    def element(self, name):
+        """The script for the element that stands for the named control."""
+        if name == "Exit":
+            return "document.querySelector('#controls button')"
+        return f"document.querySelector('#controls [aria-label=\"{self.tr(name)}\"]')"
+
+    def said(self, name, value):
+        """What the live region says of a slider's value ("Red 10")."""
+        return self.tr("%1 %2", "Announcement").replace("%1", self.tr(name)).replace(
+            "%2", str(value))
+
     def tree(self):
         return self.page.accessibility_tree()
 
@@ -95,8 +102,10 @@ class ScreenReaderCase(BrowserCase):
             true""")
 
     def notice_shown(self, title, timeout=10):
-        self.page.wait_for(f"document.getElementById('notice-title').textContent == '{title}'",
-                           timeout, what=f"the notice '{title}'")
+        """Waits for the page's notice of that title (in English)."""
+        title = self.tr(title, "WebPage")
+        self.page.wait_for(f"document.getElementById('notice-title').textContent == "
+                           f"{json.dumps(title)}", timeout, what=f"the notice '{title}'")
 
     def axe(self, state, preload=True):
         """axe-core on the page as it is: no violation of WCAG 2.1 A or AA."""
@@ -104,7 +113,7 @@ class ScreenReaderCase(BrowserCase):
                         "(scripts/test does)")
         with open(AXE, encoding="utf-8") as file:
             found = self.page.axe(file.read(), WCAG21_AA, preload)
-        save_text(json.dumps(found, indent=1), f"axe-{state}")
+        save_text(json.dumps(found, indent=1), self.named(f"axe-{state}"))
         self.assertEqual(found["violations"], [], f"axe-core on the page {state}")
         return found
 
@@ -118,26 +127,27 @@ class ProgramTree(ScreenReaderCase):
         self.open_program()
 
     def test_tree_at_start(self):
-        tree = self.wait_tree(lambda tree: "Slit" in self.focused(tree),
+        tree = self.wait_tree(lambda tree: self.tr("Slit") in self.focused(tree),
                               "the focus on \"Slit\"")
-        save_text("\n".join(map(str, tree)), "tree-start")
+        save_text("\n".join(map(str, tree)), self.named("tree-start"))
         controls = [(node.role, node.name) for node in tree
                     if node.role in ("slider", "checkbox", "button")]
-        self.assertEqual(controls, list(CONTROLS))
+        self.assertEqual(controls, [(role, self.tr(name)) for role, name in CONTROLS])
         found = self.controls(tree)
         for name, top in RANGES.items():
-            slider = found[name]
+            slider = found[self.tr(name)]
             self.assertEqual((slider.value, slider.properties.get("orientation"),
                               slider.properties.get("valuemin"),
                               slider.properties.get("valuemax")), (0, "vertical", 0, top), name)
-        self.assertEqual(found["Slit"].properties.get("checked"), "false")
-        self.assertEqual(found["Exit"].description, EXIT_DESCRIPTION)
-        self.assertEqual(self.focused(tree), ["Slit"])
+        self.assertEqual(found[self.tr("Slit")].properties.get("checked"), "false")
+        self.assertEqual(found[self.tr("Exit")].description, self.tr(EXIT_DESCRIPTION))
+        self.assertEqual(self.focused(tree), [self.tr("Slit")])
         # One control, one name, one value: no caption or read-out of its
         # own, nothing of the canvas, a live region that has said nothing.
-        self.assertEqual([node.name for node in tree if node.role == "StaticText"], ["Exit"])
+        self.assertEqual([node.name for node in tree if node.role == "StaticText"],
+                         [self.tr("Exit")])
         self.assertEqual([node.name for node in tree if node.properties.get("focusable")
-                          and node.role != "RootWebArea"], [name for _, name in CONTROLS])
+                          and node.role != "RootWebArea"], [self.tr(name) for _, name in CONTROLS])
         main = [node for node in tree if node.role == "main"]
         self.assertEqual([node.name for node in main], ["Vantrel"])
         self.assertEqual([node.properties.get("live") for node in tree if node.role == "status"],
@@ -152,9 +162,9 @@ class ProgramTree(ScreenReaderCase):
 
         def shows(tree):
             found = self.controls(tree)
-            return (all(found[name].value == value for name, value in values.items())
-                    and found["Slit"].properties.get("checked") == checked
-                    and self.focused(tree) == ["Slit"])
+            return (all(found[self.tr(name)].value == value for name, value in values.items())
+                    and found[self.tr("Slit")].properties.get("checked") == checked
+                    and self.focused(tree) == [self.tr("Slit")])
         tree = self.wait_tree(shows, f"{values}, the focus on \"Slit\" after {what}")
         self.assertEqual(self.announcements(), announced, f"the announcements after {what}")
         return shot, tree
@@ -163,8 +173,8 @@ class ProgramTree(ScreenReaderCase):
         """A screen reader moves to the control's element (gives it the
         focus), and its user presses the key there."""
         def action():
-            self.page.evaluate(f"{element(name)}.focus(); true")
-            self.page.wait_for("document.activeElement == " + element(name),
+            self.page.evaluate(f"{self.element(name)}.focus(); true")
+            self.page.wait_for("document.activeElement == " + self.element(name),
                                what=f"the focus on {name}")
             self.page.key(key)
         return action
@@ -173,48 +183,49 @@ class ProgramTree(ScreenReaderCase):
         self.full_screen_by_key()
         self.watch_announcements()
         said = []
-        said.append("Red 10")
+        said.append(self.said("Red", 10))
         self.change(self.key_on("Red", "ArrowUp"), (10, 0, 0), {"Red": 10}, said,
                     "Arrow Up on Red")
-        said.append("Red 30")
+        said.append(self.said("Red", 30))
         _, tree = self.change(self.key_on("Red", "PageUp"), (30, 0, 0), {"Red": 30}, said,
                               "Page Up on Red")
-        save_text("\n".join(map(str, tree)), "tree-after-change")
+        save_text("\n".join(map(str, tree)), self.named("tree-after-change"))
         # A swipe up, twice, and down.
         for method, green in (("stepUp", 10), ("stepUp", 20), ("stepDown", 10)):
-            said.append(f"Green {green}")
+            said.append(self.said("Green", green))
             self.change(lambda method=method: self.page.evaluate(
-                STEP.format(name="Green", method=method)), (30, green, 0),
+                STEP.format(element=self.element("Green"), method=method)), (30, green, 0),
                 {"Green": green}, said, f"{method} on Green")
         # The program's own keyboard: Tab goes on from "Slit" to Red, Green,
         # Blue, and the element of each has the focus in turn.
         for name in ("Red", "Green", "Blue"):
             self.page.key("Tab")
-            self.wait_tree(lambda tree, name=name: self.focused(tree) == [name],
+            self.wait_tree(lambda tree, name=name: self.focused(tree) == [self.tr(name)],
                            f"the focus on {name} after Tab")
-        said.append("Blue 10")
+        said.append(self.said("Blue", 10))
         self.change(lambda: self.page.key("ArrowUp"), (30, 10, 10), {"Blue": 10}, said,
                     "Arrow Up on Blue")
         # Activating "Slit" switches the view; its state is no announcement.
-        self.change(lambda: self.page.evaluate(f"{element('Slit')}.click(); true"), BLACK,
+        self.change(lambda: self.page.evaluate(f"{self.element('Slit')}.click(); true"), BLACK,
                     {}, said, "a click on Slit", checked="true")
-        said.append("Slit width 20")
+        said.append(self.said("Slit width", 20))
         shot, _ = self.change(self.key_on("Slit width", "PageUp"), (30, 10, 10),
                               {"Slit width": 20}, said, "Page Up on Slit width",
                               stripe=self.centred_stripe, checked="true")
-        save(shot, "elements-slit")
+        save(shot, self.named("elements-slit"))
         # Space on "Slit", which has the focus again, switches back.
         self.change(lambda: self.page.key(" "), (30, 10, 10), {}, said, "Space on Slit")
 
     def test_exit_through_its_element(self):
-        self.page.evaluate(f"{element('Exit')}.click(); true")
+        self.page.evaluate(f"{self.element('Exit')}.click(); true")
         self.notice_shown("Vantrel has ended")
         tree = self.tree()
-        save_text("\n".join(map(str, tree)), "tree-after-exit")
+        save_text("\n".join(map(str, tree)), self.named("tree-after-exit"))
         self.assertEqual([(node.role, node.name) for node in tree
                           if node.role in ("slider", "checkbox", "button", "heading")],
-                         [("heading", "Vantrel has ended"), ("button", "Start again")])
-        self.assertEqual(self.focused(tree), ["Start again"])
+                         [("heading", self.tr("Vantrel has ended", "WebPage")),
+                          ("button", self.tr("Start again", "WebPage"))])
+        self.assertEqual(self.focused(tree), [self.tr("Start again", "WebPage")])
 
 
 class PageStates(ScreenReaderCase):
@@ -228,17 +239,19 @@ class PageStates(ScreenReaderCase):
     def test_loading_running_and_ended(self):
         self.page.navigate(self.site.url, LOAD_TIMEOUT)
         self.assertEqual(self.page.evaluate("document.getElementById('notice-title')"
-                                            ".textContent"), "Vantrel is loading")
+                                            ".textContent"),
+                         self.tr("Vantrel is loading", "WebPage"))
+        save(self.page.screenshot(), self.named("loading"))
         self.axe("loading")
         self.site.release()
         self.page.wait_for("document.body.classList.contains('running')", LOAD_TIMEOUT,
                            "the program to run")
         self.wait_screen(BLACK, "the program's first screen")
         self.axe("running")
-        self.page.evaluate(f"{element('Slit')}.click(); true")
-        self.page.wait_for(f"{element('Slit')}.checked", what="the slit view")
+        self.page.evaluate(f"{self.element('Slit')}.click(); true")
+        self.page.wait_for(f"{self.element('Slit')}.checked", what="the slit view")
         self.axe("running-slit-view")
-        self.page.evaluate(f"{element('Exit')}.click(); true")
+        self.page.evaluate(f"{self.element('Exit')}.click(); true")
         self.notice_shown("Vantrel has ended")
         self.axe("after-exit")
 
@@ -256,7 +269,8 @@ class PageStates(ScreenReaderCase):
         self.open_program()
         self.page.evaluate("programConfig.onAbort('a test'); true")
         self.assertEqual(self.page.evaluate("document.getElementById('notice-title')"
-                                            ".textContent"), "Vantrel stopped after an error")
+                                            ".textContent"),
+                         self.tr("Vantrel stopped after an error", "WebPage"))
         self.assertEqual(self.page.evaluate("document.getElementById('controls')"
                                             ".childElementCount"), 0)
         self.axe("after-an-error")
@@ -267,7 +281,7 @@ class NoticeStates(ScreenReaderCase):
     without WebGL gets the page of one without WebAssembly)."""
 
     def test_opened_from_the_disk(self):
-        self.page.navigate("file://" + os.path.join(os.path.abspath(ARGS.site), "index.html"))
+        self.page.navigate("file://" + os.path.join(os.path.abspath(site_folder()), "index.html"))
         self.notice_shown("Vantrel cannot start from a file")
         # The page's own style sheet is in the page; axe-core fetching it
         # again would be refused.

@@ -8,7 +8,9 @@ a pyatspi listener recording the events.
 - The events per action: a change reports the slider's new value, the
   read-out's new name and one announcement ("Red 10"); the focus is reported
   as moving only when it really moved, once.
-- Exit's Press action ends the program with exit code 0."""
+- Exit's Press action ends the program with exit code 0.
+- In Ukrainian (LANGUAGE=uk), the names and descriptions of the tree and
+  the announcement are the translations of translations/vantrel_uk.ts."""
 
 import sys
 import unittest
@@ -16,6 +18,7 @@ import unittest
 from a11ysession import AccessibilitySession, Listener
 from xharness.program import Program
 from xharness.runner import run_tests
+from xharness.translations import announced as announced_in, translated
 from xharness.wait import TestFailure, wait_until
 from xharness.xserver import Input, XServer
 
@@ -112,8 +115,12 @@ class ScreenReaderSession(unittest.TestCase):
         self.input = Input(self.server)
         self.pyatspi = self.listener.pyatspi
 
-    def start(self, binary):
-        program = Program(self.server, binary, env_extra=self.session.environment)
+    def start(self, binary, language=None):
+        """Starts the program, in English or in the language."""
+        env = dict(self.session.environment)
+        if language:
+            env.update(LANG="en_US.UTF-8", LANGUAGE=language, LC_ALL=None, LC_MESSAGES=None)
+        program = Program(self.server, binary, env_extra=env)
         self.addCleanup(program.stop)
         self.app = self.listener.application(program.process.pid)
         self.listener.wait_until(lambda: self.app.childCount == 1, 20, "the window")
@@ -182,6 +189,41 @@ class Tree(ScreenReaderSession):
         exit_button = self.control("push button", "Exit")
         exit_button.queryAction().doAction(actions(exit_button).index("Press"))
         self.assertEqual(program.wait_exit(), 0, "\n".join(program.stderr))
+
+
+class InUkrainian(ScreenReaderSession):
+    language = "uk"
+
+    def in_language(self, control, text):
+        """A name or description of CONTROLS as the program gives it in the
+        language: a read-out's "Red 0" is its slider's name and its value, a
+        caption the caption's own translation."""
+        if not text:
+            return text
+        if control.endswith("Label") and text[-1].isdigit():
+            name, value = text.rsplit(" ", 1)
+            return announced_in(self.language, name, value)
+        if control.startswith("Label"):
+            return translated(self.language, text, comment="caption")
+        return translated(self.language, text)
+
+    def test_names_and_announcement(self):
+        program = self.start(ARGS.probe, self.language)
+        children = [self.window.getChildAtIndex(i) for i in range(self.window.childCount)]
+        expected = [(role, self.in_language(control, name),
+                     self.in_language(control, description))
+                    for control, role, name, description, *_ in CONTROLS]
+        self.assertEqual([(c.getRoleName(), c.name, c.description) for c in children], expected)
+        # Every name is the language's, not English's.
+        for (_, name, _), (_, _, english, *_) in zip(expected, CONTROLS):
+            self.assertNotEqual(name, english)
+        self.input.tap("Tab")
+        self.input.tap("Up")
+        said = announced_in(self.language, "Red", 10)
+        self.listener.wait_until(lambda: said in announced(self.listener.events), 10,
+                                 f"the announcement {said!r}")
+        self.settle(program)
+        self.assertEqual(announced(self.listener.take()), [said])
 
 
 def binary_is_probe(program):

@@ -3,16 +3,15 @@ site served on 127.0.0.1, and the program's screen checked on its pixels.
 With VANTREL_WEB_SHOTS set to a folder, the screenshots (and what the tests
 read of the accessibility tree) are saved there."""
 
-import functools
 import os
 import shutil
 import sys
 import tempfile
 import unittest
-import xml.etree.ElementTree as ET
 
 from xharness.chromium import Chromium
 from xharness.layout import Layout
+from xharness.translations import translated
 from xharness.wait import TestFailure, wait_until
 from xharness.website import WebSite
 
@@ -32,34 +31,6 @@ SLIT_KEYS = ("Tab", "Tab", "Tab", "Tab", "PageUp")
 VIEWPORT = (1280, 800)
 PIXELS_TIMEOUT = 15
 LOAD_TIMEOUT = 60
-
-
-TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                            "translations")
-
-
-@functools.lru_cache(maxsize=None)
-def _translations(language):
-    """The finished entries of translations/vantrel_LANGUAGE.ts, by context,
-    source and disambiguation (None for none)."""
-    found = {}
-    root = ET.parse(os.path.join(TRANSLATIONS, f"vantrel_{language}.ts")).getroot()
-    for context in root.iter("context"):
-        for message in context.iter("message"):
-            translation = message.find("translation")
-            if translation.get("type") is None and translation.text:
-                found[(context.findtext("name"), message.findtext("source"),
-                       message.findtext("comment"))] = translation.text
-    return found
-
-
-def translated(language, text, context="TForm1"):
-    """A text of the program (or, in the context WebPage, of the page) as the
-    page must show it in the language: its translation, or for English
-    (language None) the text itself."""
-    if language is None:
-        return text
-    return _translations(language)[(context, text, None)]
 
 
 def site_folder():

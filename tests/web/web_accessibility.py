@@ -30,6 +30,7 @@ import sys
 from browsercase import (BLACK, LOAD_TIMEOUT, PIXELS_TIMEOUT, BrowserCase, save, save_text,
                          site_folder)
 from xharness.runner import run_tests
+from xharness.translations import announced
 from xharness.wait import TestFailure, wait_until
 
 ARGS = None
@@ -63,8 +64,7 @@ class ScreenReaderCase(BrowserCase):
 
     def said(self, name, value):
         """What the live region says of a slider's value ("Red 10")."""
-        return self.tr("%1 %2", "Announcement").replace("%1", self.tr(name)).replace(
-            "%2", str(value))
+        return announced(self.language, name, value)
 
     def tree(self):
         return self.page.accessibility_tree()

@@ -28,8 +28,9 @@ import json
 import sys
 
 import web_accessibility as accessibility
-from browsercase import BrowserCase, save, translated
+from browsercase import BrowserCase, save
 from xharness.runner import run_tests
+from xharness.translations import translated
 
 ARGS = None
 

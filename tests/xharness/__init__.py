@@ -18,6 +18,7 @@ benchmarks share:
 - x11desktops: X11 desktops with their window managers and panels
   (openbox, mutter and xfwm4 with xfce4-panel; openbox on two RandR
   monitors; none);
+- translations: the program's texts in a language, from its .ts file;
 - tools: the outside programs the tests need, each with its Debian package;
   xlib: python3-xlib;
 - runner: runs a test module under ctest; wait: bounded waits, and Started,

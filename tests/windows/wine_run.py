@@ -5,7 +5,10 @@ click on Exit ends the program with exit code 0. Started as a shortcut set to
 run minimised starts it ("start /min"), no window of it shows; restored, as
 a click on its task-bar entry restores it, the window has its normal state
 and its design size, its controls where the design puts them, takes the
-keys, and Exit ends it with 0. The pixels are read back from the X server.
+keys, and Exit ends it with 0. Started with LANG=uk_UA.UTF-8, from which
+Wine takes the user's display language, it is in Ukrainian: its red caption
+is the long "Червоний", far wider than English's "Red", still clear of the
+green one. The pixels are read back from the X server.
 
 Wine runs with a private prefix in this test's temporary folder (see
 xharness.wine)."""
@@ -45,15 +48,15 @@ class UnderWine(unittest.TestCase):
         self.layout = self.server.layout()
         self.exe = os.path.join(os.path.abspath(ARGS.folder), "vantrel.exe")
 
-    def run_program(self, *start_options):
+    def run_program(self, *start_options, env=None):
         """Starts the program; with options, through Wine's "start", which
         passes them on as a shortcut would, and ends with the program's exit
         code."""
         if start_options:
             program = self.wine.start("start", "/wait", *start_options, "/unix", self.exe,
-                                      cwd=os.path.dirname(self.exe))
+                                      cwd=os.path.dirname(self.exe), env=env)
         else:
-            program = self.wine.start(self.exe, cwd=os.path.dirname(self.exe))
+            program = self.wine.start(self.exe, cwd=os.path.dirname(self.exe), env=env)
         self.addCleanup(stop_process, program, 10)
         return program
 
@@ -226,6 +229,29 @@ class UnderWine(unittest.TestCase):
             [p for p in self.off_colour(frame, BLACK) if not middle - 10 <= p[0] < middle + 10],
             [])
 
+        self.end_with_exit(program, self.layout)
+
+    def test_in_the_display_language(self):
+        # Wine reads the display language as its session starts.
+        self.addCleanup(self.wine.stop)
+        self.wine.stop()
+        program = self.run_program(env={"LANG": "uk_UA.UTF-8", "LC_ALL": None,
+                                        "LC_MESSAGES": None, "LANGUAGE": None})
+        self.wait_for(program, self.shows_window, 90, "the black window with its controls")
+        self.wait_for(program, lambda: self.screen_is(BLACK), 10, "black around the controls")
+        frame = self.server.pixels()
+        self.save("wine-uk.png")
+        self.assert_controls(frame, self.layout)
+        # The red caption's ink, from its left edge to the green caption.
+        left, top, _, _ = self.layout.rect("Label1")
+        green = self.layout.left("Label2")
+        columns = [x for x in range(left - 2, green)
+                   if any(frame.at(x, y)[0] > 0 and frame.at(x, y)[1:] == (0, 0)
+                          for y in range(top - 2, self.layout.top("RBar")))]
+        # English's "Red" stays inside its label's 37 pixels.
+        width = columns[-1] - columns[0] + 1
+        self.assertGreater(width, self.layout.rect("Label1")[2] + 10, "the red caption in English")
+        self.assertLess(columns[-1] + 2, green, "the red caption runs into the green one")
         self.end_with_exit(program, self.layout)
 
     def window_state(self, helper, action="query"):

@@ -64,10 +64,13 @@ class Wine:
         wineserver with them, which writes the registry to its files."""
         subprocess.run([self.wineserver, "-w"], env=self.env, timeout=timeout, check=False)
 
-    def start(self, *command, cwd=None):
+    def start(self, *command, cwd=None, env=None):
         """Starts a Windows program (a path, or a command such as "start")
-        with its arguments; its output goes to the log."""
-        return subprocess.Popen([self.wine, *command], env=self.env, cwd=cwd or self.folder,
+        with its arguments, and the variables in env beyond the prefix's (a
+        value of None leaves one out); its output goes to the log."""
+        environment = {key: value for key, value in {**self.env, **(env or {})}.items()
+                       if value is not None}
+        return subprocess.Popen([self.wine, *command], env=environment, cwd=cwd or self.folder,
                                 stdout=self.log, stderr=subprocess.STDOUT)
 
     def run(self, *command, timeout):

@@ -4,7 +4,10 @@ page.js) into a copy of each .ts file, finds nothing new and nothing gone,
 and no entry is empty or unfinished. A
 translation that is the English text says so in its translator comment
 ("Same as English"), unless it has no letters at all. The pseudo-
-translation lengthens every text by 40 %.
+translation lengthens every text by 40 %. The desktop entry and the
+AppStream metainfo speak only languages that the program has, and each in
+full: GenericName, Comment and Keywords, the summary and every paragraph of
+the description (a new language may come without them, but not with half).
 
     check_ts.py --lupdate LUPDATE --source ROOT"""
 
@@ -66,6 +69,28 @@ class Translations(unittest.TestCase):
                         self.assertTrue(comment is not None and
                                         comment.text.startswith("Same as English"))
 
+    def test_desktop_entry_and_metainfo_in_full(self):
+        languages = [os.path.basename(ts)[len("vantrel_"):-len(".ts")] for ts in self.files()
+                     if not ts.endswith("_en_XA.ts")]
+        packaging = os.path.join(ARGS.source, "packaging")
+        with open(os.path.join(packaging, "org.vantrel.Vantrel.desktop"), encoding="utf-8") as file:
+            entry = dict(line.rstrip("\n").split("=", 1) for line in file if "=" in line)
+        metainfo = ET.parse(os.path.join(packaging, "org.vantrel.Vantrel.metainfo.xml")).getroot()
+        lang = "{http://www.w3.org/XML/1998/namespace}lang"
+        translated = [element for element in metainfo.iter() if element.get(lang)]
+        spoken = ({element.get(lang) for element in translated} |
+                  {re.search(r"\[(.+)\]", key).group(1) for key in entry if "[" in key})
+        self.assertLessEqual(spoken, set(languages), "languages the program does not have")
+        english = [p for p in metainfo.findall("description/p") if p.get(lang) is None]
+        for language in sorted(spoken):
+            with self.subTest(language=language):
+                for key in ("GenericName", "Comment", "Keywords"):
+                    self.assertTrue(entry.get(f"{key}[{language}]"), key)
+                    self.assertNotEqual(entry[f"{key}[{language}]"], entry[key], key)
+                self.assertEqual(len([s for s in metainfo.findall("summary")
+                                      if s.get(lang) == language]), 1, "summary")
+                self.assertEqual(len([p for p in metainfo.findall("description/p")
+                                      if p.get(lang) == language]), len(english), "description")
 
 if __name__ == "__main__":
     run_tests(__import__(__name__), options=(("--lupdate", True), ("--source", True)))

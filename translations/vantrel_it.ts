@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <extracomment>The button that ends the program, as a screen reader names it</extracomment>
+        <extracomment>The button that ends the program, as a screen reader names it: the word its caption shows, which a user of voice control says</extracomment>
         <translation>Esci</translation>
     </message>
     <message>

@@ -83,8 +83,8 @@
     </message>
     <message>
         <source>Exit</source>
-        <extracomment>The button that ends the program, as a screen reader names it</extracomment>
-        <translation>Zakończ</translation>
+        <extracomment>The button that ends the program, as a screen reader names it: the word its caption shows, which a user of voice control says</extracomment>
+        <translation>Wyjdź</translation>
     </message>
     <message>
         <source>Close Vantrel</source>

@@ -82,8 +82,8 @@
     </message>
     <message>
         <source>Exit</source>
-        <extracomment>The button that ends the program, as a screen reader names it</extracomment>
-        <translation>Avsluta</translation>
+        <extracomment>The button that ends the program, as a screen reader names it: the word its caption shows, which a user of voice control says</extracomment>
+        <translation>Slut</translation>
     </message>
     <message>
         <source>Close Vantrel</source>

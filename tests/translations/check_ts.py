@@ -4,7 +4,9 @@ page.js) into a copy of each .ts file, finds nothing new and nothing gone,
 and no entry is empty or unfinished. A
 translation that is the English text says so in its translator comment
 ("Same as English"), unless it has no letters at all. The pseudo-
-translation lengthens every text by 40 %. The desktop entry and the
+translation lengthens every text by 40 %. A control's name, as a screen
+reader says it, holds its caption's word, which a user of voice control
+says (WCAG's "label in name"). The desktop entry and the
 AppStream metainfo speak only languages that the program has, and each in
 full: GenericName, Comment and Keywords, the summary and every paragraph of
 the description (a new language may come without them, but not with half).
@@ -68,6 +70,19 @@ class Translations(unittest.TestCase):
                         comment = message.find("translatorcomment")
                         self.assertTrue(comment is not None and
                                         comment.text.startswith("Same as English"))
+
+    def test_names_hold_their_captions(self):
+        for ts in self.files():
+            messages = {(context.findtext("name"), message.findtext("source"),
+                         message.findtext("comment")): message.find("translation").text
+                        for context in ET.parse(ts).getroot().iter("context")
+                        for message in context.iter("message")}
+            for (context, source, comment), caption in messages.items():
+                if comment != "caption" or (context, source, None) not in messages:
+                    continue
+                with self.subTest(ts=os.path.basename(ts), caption=source):
+                    self.assertIn(caption.casefold(),
+                                  messages[(context, source, None)].casefold())
 
     def test_desktop_entry_and_metainfo_in_full(self):
         languages = [os.path.basename(ts)[len("vantrel_"):-len(".ts")] for ts in self.files()

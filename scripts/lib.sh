@@ -47,6 +47,24 @@ WEB_PACKAGES=(cmake ninja-build emscripten qt6-base-dev-tools dpkg-dev perl xz-u
 # And what its tests need beyond TEST_PACKAGES: a real browser.
 WEB_TEST_PACKAGES=(chromium)
 
+# What scripts/debian13 needs on this machine to make its Debian 13 roots
+# (nothing of Debian 13 itself is installed here), and what the roots hold:
+# the build root the packages the build, its tests and the Debian package
+# need, as Debian 13 names them (Qt 6.8, Plasma 6 and GNOME 48); the fresh
+# root only what starts the installed program on a private Xvfb, so that
+# the package's own dependencies come from the archive as it installs.
+DEBIAN13_HOST_PACKAGES=(mmdebstrap debian-archive-keyring util-linux)
+DEBIAN13_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-private-dev libwayland-dev wayland-protocols libxcb1-dev pkgconf
+    fonts-dejavu-core fonts-liberation qt6-wayland
+    xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick python3 python3-xlib strace
+    dbus-daemon dbus-x11 at-spi2-core python3-pyatspi desktop-file-utils appstream
+    weston xfwm4 xfce4-panel mutter sway grim wtype python3-gi
+    gnome-shell kwin-wayland kwin-x11 plasma-desktop xwayland libkscreen-bin
+    kglobalacceld kactivitymanagerd
+    build-essential debhelper dpkg-dev lintian man-db git ca-certificates)
+DEBIAN13_FRESH_PACKAGES=(xvfb python3 python3-xlib man-db ca-certificates)
+
 # What scripts/bench needs beyond the build.
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb openbox python3 python3-xlib)
 

@@ -44,8 +44,21 @@ MARK = "VANTREL_SESSION_MARK"
 
 # The faces the program falls back on (DejaVu Sans, Liberation Sans), which
 # its Debian package depends on: whatever other fonts a machine has, the
-# tests draw with these.
-FONT_FOLDERS = ("/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2")
+# tests draw with these. Liberation Sans 2 is in liberation2/ on Debian 12
+# (fonts-liberation2; liberation/ holds version 1 there, if anything) and in
+# liberation/ from Debian 13 on (fonts-liberation).
+LIBERATION_FOLDERS = ("/usr/share/fonts/truetype/liberation2",
+                      "/usr/share/fonts/truetype/liberation")
+
+
+def liberation_folder():
+    for folder in LIBERATION_FOLDERS:
+        if os.path.exists(os.path.join(folder, "LiberationSans-Regular.ttf")):
+            return folder
+    return LIBERATION_FOLDERS[0]
+
+
+FONT_FOLDERS = ("/usr/share/fonts/truetype/dejavu", liberation_folder())
 
 FOLDERS = (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
            ("XDG_DATA_HOME", "data"), ("XDG_STATE_HOME", "state"),

@@ -6,7 +6,8 @@
 #include <functional>
 
 // Counts the flushes of windows to the screen, for tests and the probe: Qt
-// logs each one, with the window, under "qt.widgets.painting". Test-only: it
+// logs each one, with the window, under "qt.widgets.painting": at info level
+// in Qt 6.4 (Debian 12), at debug level in Qt 6.8 (Debian 13). Test-only: it
 // takes over the message handler while it exists and passes every other
 // message on.
 class FlushCounter
@@ -16,8 +17,12 @@ public:
     {
         s_counter = this;
         // Painting messages someone asked for (QT_LOGGING_RULES) still show.
-        m_forwardPainting = QLoggingCategory("qt.widgets.painting", QtWarningMsg).isInfoEnabled();
-        QLoggingCategory::setFilterRules(QStringLiteral("qt.widgets.painting.info=true"));
+        const QLoggingCategory painting("qt.widgets.painting", QtWarningMsg);
+        m_forwardPainting =
+            FlushLevel == QtInfoMsg ? painting.isInfoEnabled() : painting.isDebugEnabled();
+        QLoggingCategory::setFilterRules(FlushLevel == QtInfoMsg
+                                             ? QStringLiteral("qt.widgets.painting.info=true")
+                                             : QStringLiteral("qt.widgets.painting.debug=true"));
         m_previous = qInstallMessageHandler(&FlushCounter::handle);
     }
 
@@ -34,6 +39,9 @@ public:
     int count = 0;
 
 private:
+    static constexpr QtMsgType FlushLevel =
+        QT_VERSION < QT_VERSION_CHECK(6, 5, 0) ? QtInfoMsg : QtDebugMsg;
+
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
         const bool painting = qstrcmp(context.category, "qt.widgets.painting") == 0;
@@ -43,7 +51,7 @@ private:
             return;
         // "Flushing QRegion(...) of TForm1(...)": one window flushed to the
         // screen. ("Flushing top level ..." only lists what is due.)
-        if (s_counter && message.startsWith(u"Flushing QRegion")) {
+        if (s_counter && type == FlushLevel && message.startsWith(u"Flushing QRegion")) {
             ++s_counter->count;
             if (s_counter->m_onFlush)
                 s_counter->m_onFlush();

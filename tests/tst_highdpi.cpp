@@ -9,9 +9,11 @@
 
 // The window on a high-density screen. ctest runs this program several
 // times: with Qt's scale factor at 1, 1.5 and 2, on a screen that reports
-// 144 dpi, and once with Qt's own scaling off so that the window's density
-// rule takes over. VANTREL_TEST_DPR and VANTREL_TEST_DPI name the device
-// pixel ratio and the logical density the run is meant to have.
+// 144 dpi, on one that reports a pixel ratio of 2 (as each Qt release lets
+// the offscreen platform: tests/CMakeLists.txt), and once with Qt's own
+// scaling off so that the window's density rule takes over.
+// VANTREL_TEST_DPR and VANTREL_TEST_DPI name the device pixel ratio and the
+// logical density the run is meant to have.
 class TestHighDpi : public QObject
 {
     Q_OBJECT

@@ -51,8 +51,9 @@ WEB_TEST_PACKAGES=(chromium)
 # (nothing of Debian 13 itself is installed here), and what the roots hold:
 # the build root the packages the build, its tests and the Debian package
 # need, as Debian 13 names them (Qt 6.8, Plasma 6 and GNOME 48); the fresh
-# root only what starts the installed program on a private Xvfb, so that
-# the package's own dependencies come from the archive as it installs.
+# root only what starts the installed program on a private Xvfb in a session
+# with a bus, so that the package's own dependencies come from the archive
+# as it installs.
 DEBIAN13_HOST_PACKAGES=(mmdebstrap debian-archive-keyring util-linux)
 DEBIAN13_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-base-private-dev libwayland-dev wayland-protocols libxcb1-dev pkgconf
@@ -63,7 +64,7 @@ DEBIAN13_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-d
     gnome-shell kwin-wayland kwin-x11 plasma-desktop xwayland libkscreen-bin
     kglobalacceld kactivitymanagerd
     build-essential debhelper dpkg-dev lintian man-db git ca-certificates)
-DEBIAN13_FRESH_PACKAGES=(xvfb python3 python3-xlib man-db ca-certificates)
+DEBIAN13_FRESH_PACKAGES=(xvfb python3 python3-xlib man-db dbus-daemon ca-certificates)
 
 # What scripts/bench needs beyond the build.
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb openbox python3 python3-xlib)

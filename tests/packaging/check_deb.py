@@ -8,10 +8,16 @@ The package is installed into the machine itself: the program then runs
 against the distribution's own Qt, fonts and maintainer triggers, which a
 throwaway root would have to download and unpack on every run. So that it
 never removes what it did not put there, the test refuses to run while any
-vantrel package is installed, and installs nothing but its own package."""
+vantrel package is installed, and installs nothing but its own package.
+
+With --deb, a package built elsewhere is installed, started and purged, and
+apt brings in what it depends on: that is for a fresh root made to be thrown
+away after the test (scripts/debian13), where the package shows that its
+dependencies are right for the release."""
 import argparse
 import glob
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -21,10 +27,14 @@ import unittest
 
 from xharness.program import Program
 from xharness.tools import require
+from xharness.wait import wait_until
 from xharness.xserver import BLACK, WHITE, XServer
 
 PACKAGE = "vantrel"
 OPTIONS = None
+# Page Up on the red slider: red 20 of 255, the screen's colour.
+RED_20 = (20, 0, 0)
+KEY_TIMEOUT = 20
 
 
 def run(command, timeout=120, **kwargs):
@@ -74,6 +84,10 @@ class DebianPackage(unittest.TestCase):
         cls.work = tempfile.mkdtemp(prefix="vantrel-deb-")
         # apt reads a local package as its unprivileged user.
         os.chmod(cls.work, 0o755)
+        if OPTIONS.deb:
+            cls.deb = os.path.join(cls.work, os.path.basename(OPTIONS.deb))
+            shutil.copy(OPTIONS.deb, cls.deb)
+            return
         tree = os.path.join(cls.work, "vantrel")
         copy_source(OPTIONS.source, tree)
         # The build sees only what the package's own rules set: no options
@@ -88,8 +102,12 @@ class DebianPackage(unittest.TestCase):
         if result.returncode != 0:
             shutil.rmtree(cls.work, ignore_errors=True)
             raise AssertionError("dpkg-buildpackage failed:\n" + result.stdout[-6000:])
-        cls.deb = os.path.join(cls.work, f"{PACKAGE}_{OPTIONS.version}_{arch()}.deb")
-        cls.changes = cls.deb[:-len(".deb")] + ".changes"
+        # Built on a later Debian release, the version names it (debian/rules).
+        cls.deb, = glob.glob(os.path.join(cls.work, f"{PACKAGE}_{OPTIONS.version}*_{arch()}.deb"))
+        cls.changes, = glob.glob(os.path.join(cls.work, f"{PACKAGE}_*.changes"))
+        if OPTIONS.keep:
+            os.makedirs(OPTIONS.keep, exist_ok=True)
+            shutil.copy(cls.deb, OPTIONS.keep)
 
     @classmethod
     def tearDownClass(cls):
@@ -119,15 +137,18 @@ class DebianPackage(unittest.TestCase):
 
     def test_control(self):
         self.assertEqual(self.field("Package"), PACKAGE)
-        self.assertEqual(self.field("Version"), OPTIONS.version)
+        self.assertRegex(self.field("Version"), "^" + re.escape(OPTIONS.version) + r"(\+deb\d+)?$")
         self.assertEqual(self.field("Section"), "education")
         depends = [d.strip() for d in self.field("Depends").split(",")]
         names = [d.split()[0] for d in depends]
-        # Found by the shared-library scan, and what the scan cannot see:
-        # the fonts the window substitutes for its design faces.
-        for name in ("libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
-                     "fonts-dejavu-core", "fonts-liberation2"):
+        # Found by the shared-library scan (Debian 13's Qt Core library is
+        # libqt6core6t64), and what the scan cannot see: the fonts the
+        # window substitutes for its design faces. Liberation Sans 2 is
+        # fonts-liberation2 up to Debian 12 and fonts-liberation from 13 on.
+        for name in ("libc6", "libqt6gui6", "libqt6widgets6", "fonts-dejavu-core"):
             self.assertIn(name, names)
+        self.assertTrue({"libqt6core6", "libqt6core6t64"} & set(names), names)
+        self.assertIn("fonts-liberation (>= 1:2) | fonts-liberation2", depends)
         self.assertEqual(self.field("Recommends"), "qt6-wayland, qt6-translations-l10n")
 
     def test_contents(self):
@@ -143,6 +164,8 @@ class DebianPackage(unittest.TestCase):
               for name in ("cyan", "magenta", "orange", "white", "yellow-slit", "yellow")),
             "/usr/share/icons/hicolor/32x32/apps/org.vantrel.Vantrel.png",
             "/usr/share/icons/hicolor/scalable/apps/org.vantrel.Vantrel.svg",
+            # Why the metainfo names no homepage (debian/vantrel.lintian-overrides).
+            "/usr/share/lintian/overrides/vantrel",
             "/usr/share/man/man1/vantrel.1.gz",
             "/usr/share/metainfo/org.vantrel.Vantrel.metainfo.xml",
         ]))
@@ -176,9 +199,14 @@ class DebianPackage(unittest.TestCase):
         self.assertEqual(plan.returncode, 0, plan.stdout)
         installs = [line.split()[1] for line in plan.stdout.splitlines()
                     if line.startswith("Inst ")]
-        self.assertEqual(installs, [PACKAGE],
-                         "installing the package would pull in more packages; install them "
-                         "first (scripts/lib.sh lists what the tests need):\n" + plan.stdout)
+        if OPTIONS.deb:
+            print(f"apt installs {len(installs)} packages", file=sys.stderr)
+            self.assertIn(PACKAGE, installs, plan.stdout)
+        else:
+            self.assertEqual(installs, [PACKAGE],
+                             "installing the package would pull in more packages; install "
+                             "them first (scripts/lib.sh lists what the tests need):\n"
+                             + plan.stdout)
 
         self.addCleanup(self.purge_if_installed)
         result = apt_get("install", "--no-install-recommends", self.deb)
@@ -214,18 +242,26 @@ class DebianPackage(unittest.TestCase):
 
     def start_and_exit(self, binary):
         """The installed program on a private Xvfb: the screen turns black
-        with the read-outs at "0", and a click on Exit ends it with 0."""
+        with the read-outs at "0"; Tab and Page Up raise red to 20, which
+        the whole screen shows; a click on Exit ends it with 0."""
         with XServer() as server, Program(server, binary) as program:
             program.wait_shown()
             frame = server.pixels()
             layout = server.layout()
             width, height = server.width, server.height
-            for x, y in [(0, 0), (width // 2, height // 2), (100, height - 80),
-                         (width - 420, 100), (width - 1, height - 1)]:
+            points = [(0, 0), (width // 2, height // 2), (100, height - 80),
+                      (width - 420, 100), (width - 1, height - 1)]
+            for x, y in points:
                 self.assertEqual(frame.at(x, y), BLACK, (x, y))
             for readout in layout.READOUTS:
                 self.assertGreater(frame.count(WHITE, *layout.box(readout, width=14)), 10,
                                    readout)
+            server.keys("Tab", "Prior")
+            wait_until(lambda: server.pixel(width // 2, height // 2) == RED_20, KEY_TIMEOUT,
+                       what="the screen to show red 20 after Tab and Page Up")
+            frame = server.pixels()
+            for x, y in points:
+                self.assertEqual(frame.at(x, y), RED_20, (x, y))
             server.click_exit()
             self.assertEqual(program.wait_exit(), 0)
         self.assertEqual(program.stderr, [])
@@ -234,10 +270,18 @@ class DebianPackage(unittest.TestCase):
 def main():
     global OPTIONS
     parser = argparse.ArgumentParser()
-    parser.add_argument("--source", required=True)
-    parser.add_argument("--version", required=True)
+    parser.add_argument("--source")
+    parser.add_argument("--version")
+    parser.add_argument("--keep", help="a folder to copy the package built to")
+    parser.add_argument("--deb", help="install, start and purge this package only, with "
+                        "what it depends on (in a root made to be thrown away)")
     OPTIONS, rest = parser.parse_known_args()
-    for tool in ("dpkg-buildpackage", "lintian", "apt-get", "git", "dpkg-deb"):
+    if OPTIONS.deb:
+        rest.append("DebianPackage.test_installs_runs_and_purges")
+    elif not (OPTIONS.source and OPTIONS.version):
+        parser.error("--source and --version, or --deb")
+    for tool in ("apt-get", "dpkg-deb") if OPTIONS.deb else (
+            "dpkg-buildpackage", "lintian", "apt-get", "git", "dpkg-deb"):
         require(tool)
     status = package_status()
     if status:

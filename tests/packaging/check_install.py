@@ -79,10 +79,20 @@ class InstalledTree(unittest.TestCase):
     def test_metainfo_validates(self):
         result = run(require("appstreamcli"), "validate", "--no-net", "--no-color",
                      self.path(f"share/metainfo/{APP_ID}.metainfo.xml"))
-        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assert_valid(result)
         # The tree check also follows the launchable to the desktop entry.
         result = run(require("appstreamcli"), "validate-tree", "--no-net", "--no-color",
                      self.prefix)
+        self.assert_valid(result)
+
+    def assert_valid(self, result):
+        """Nothing but infos, or Debian 13's AppStream 1.0 asking for a
+        homepage: Vantrel has none (the package's lintian override says
+        so)."""
+        faults = set(re.findall(r"(?m)^\s*[WE]: [^:]+:[^:]*: ([\w-]+)", result.stdout))
+        if faults == {"url-homepage-missing"}:
+            return
+        self.assertEqual(faults, set(), result.stdout)
         self.assertEqual(result.returncode, 0, result.stdout)
 
     def test_desktop_entry(self):

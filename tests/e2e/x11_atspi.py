@@ -56,6 +56,14 @@ CONTROLS = [
     ("SlitBox", "check box", "Slit", "", SLIDER | {"focused"}, ["Toggle", "SetFocus"], {}),
 ]
 
+
+def role_name(accessible):
+    """The role's name as at-spi2-core 2.46 (Debian 12) gives it: later
+    releases (Debian 13's 2.56) call a push button a "button"."""
+    name = accessible.getRoleName()
+    return "push button" if name == "button" else name
+
+
 # Slider name, the probe's fields for its position and its read-out, maximum, step.
 SLIDERS = [("Red", "r", "rl", 255, 10), ("Green", "g", "gl", 255, 10),
            ("Blue", "b", "bl", 255, 10), ("Slit width", "s", "sl", 50, 1)]
@@ -140,7 +148,7 @@ class ScreenReaderSession(unittest.TestCase):
     def control(self, role, name):
         for index in range(self.window.childCount):
             child = self.window.getChildAtIndex(index)
-            if child.getRoleName() == role and child.name == name:
+            if role_name(child) == role and child.name == name:
                 return child
         self.fail(f"no {role} named {name!r}")
 
@@ -157,15 +165,22 @@ class Tree(ScreenReaderSession):
         self.assertEqual(self.app.name, "Vantrel")
         self.assertEqual(self.window.name, "Vantrel")
         children = [self.window.getChildAtIndex(i) for i in range(self.window.childCount)]
-        self.assertEqual([(c.getRoleName(), c.name) for c in children],
+        self.assertEqual([(role_name(c), c.name) for c in children],
                          [(role, name) for _, role, name, *_ in CONTROLS])
         for child, (control, role, name, description, states, names, related) in zip(
                 children, CONTROLS):
             with self.subTest(control):
                 self.assertEqual(child.description, description)
-                self.assertEqual({self.pyatspi.stateToString(state)
-                                  for state in child.getState().getStates()}, states)
-                self.assertEqual(actions(child), names)
+                shown = {self.pyatspi.stateToString(state)
+                         for state in child.getState().getStates()}
+                offered = actions(child)
+                # Qt 6.8 (Debian 13) also calls the check box checkable and
+                # offers "Press" beside "Toggle"; Qt 6.4 does neither.
+                if role == "check box":
+                    shown.discard("checkable")
+                    offered = [action for action in offered if action != "Press"]
+                self.assertEqual(shown, states)
+                self.assertEqual(offered, names)
                 self.assertEqual(relations(child, self.window), related)
 
     def test_slider_values_are_the_readouts(self):

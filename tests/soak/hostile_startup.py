@@ -75,6 +75,14 @@ def random_arguments(seed, count):
     return arguments
 
 
+# Qt 6.8 (Debian 13), in a locale that is not installed, switches to
+# C.UTF-8 and says so on stderr, in four lines; Qt 6.4 switches silently.
+QT_LOCALE_NOTICE = (r'^(vantrel: Detected locale "C" with character encoding "[^"]*", which is '
+                    r'not UTF-8\.|Qt depends on a UTF-8 locale, and has switched to "C\.UTF-8" '
+                    r'instead\.|If this causes problems, reconfigure your locale\. See the '
+                    r'locale\(1\) manual|for more information\.)$')
+
+
 def cases(bait):
     """(name, arguments, environment) the program must run the same with."""
     junk = random.Random(7)
@@ -146,7 +154,7 @@ class HostileStartup(unittest.TestCase):
         cls.server.click_exit()
         Input(cls.server).move(5, 5, sync=True)
 
-    def assert_runs_the_same(self, arguments, environment, prefix=()):
+    def assert_runs_the_same(self, arguments, environment, prefix=(), ignored=None):
         program, frame = self.start_and_look(arguments, environment, prefix=prefix)
         self.addCleanup(program.stop)
         self.assertTrue(program.alive(), program.stderr)
@@ -156,12 +164,14 @@ class HostileStartup(unittest.TestCase):
             self.fail(f"the screen differs, first at {differing}: {frame.at(*differing)} "
                       f"instead of {self.reference.at(*differing)}")
         self.exit(program)
-        assert_ends_cleanly(self, program)
+        assert_ends_cleanly(self, program, ignored=ignored)
 
     def test_runs_the_same(self):
         for name, arguments, environment in cases(self.bait):
             with self.subTest(name):
-                self.assert_runs_the_same(arguments, environment)
+                self.assert_runs_the_same(
+                    arguments, environment, ignored=QT_LOCALE_NOTICE if "LC_ALL" in environment
+                    else None)
 
     def test_loads_nothing_the_options_name(self):
         strace = require("strace")

@@ -571,9 +571,12 @@ def background_lines(frame, layout, background):
         left, top, width, height = layout.rect(name)
         found[name] = ("columns", [dx for dx in range(width) if all(
             frame.at(left + dx, top + dy) == background for dy in range(height))])
+    # At some screen sizes a slider's rectangle ends a row into its read-out's;
+    # that row is the slider's (Qt 6.8 draws the shadow of its handle there).
+    sliders_end = max(sum(layout.rect(bar)[1::2]) for bar in BARS.values())
     for name in READOUTS.values():
         left, top, _, height = layout.rect(name)
-        found[name] = ("rows", [dy for dy in range(height) if all(
+        found[name] = ("rows", [dy for dy in range(height) if top + dy >= sliders_end and all(
             frame.at(left + dx, top + dy) == background for dx in range(READOUT_WIDTH))])
     return found
 

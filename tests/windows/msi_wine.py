@@ -13,9 +13,12 @@ openbox:
 - a package of a higher version, built here with cmake/WindowsMsi.cmake,
   upgrades it in place and leaves one product; one of a lower version is
   refused and changes nothing;
-- "msiexec /x ... /qn" leaves no file and no registry key of ours: the
-  prefix's files and registry after it are compared with a snapshot taken
-  before the first install.
+- after the upgrade, "msiexec /x" with the first version's package fails
+  and removes nothing (each version is a product of its own); with the
+  installed version's product code it leaves no file and no registry key
+  of ours: the prefix's files and registry after it are compared with a
+  snapshot taken before the first install; and installed again, the
+  installed version's package uninstalls it too.
 
 The times of the install, the upgrade and the uninstall are printed."""
 
@@ -335,8 +338,19 @@ class InstalledWithMsi(unittest.TestCase):
         self.assert_apps_entry(newer_code, "1.0.1.0")
         self.assert_installed_files_are_the_zips()
 
-        code, _ = self.msiexec("/x", Wine.windows_path(newer), what="uninstall")
+        # The first version's package names a product that is no longer
+        # installed: msiexec fails and removes nothing. (The line IT had
+        # used, after the upgrade.)
+        code, _ = self.msiexec("/x", Wine.windows_path(msi), what="uninstall-first-version")
+        self.assertNotEqual(code, 0, self.msi_log())
+        self.wine.wait_for_server(60)
+        self.assertEqual(self.our_products(), [packed(newer_code)])
+        self.assert_installed_files_are_the_zips()
+
+        # The installed version's product code, as "Apps & features" has it.
+        code, _ = self.msiexec("/x", newer_code, what="uninstall")
         self.assertEqual(code, 0, self.msi_log())
+        self.wine.wait_for_server(60)
         files_after, registry_after = self.snapshot()
 
         # No file of ours: nothing new on C: but the Installer's cache
@@ -355,6 +369,15 @@ class InstalledWithMsi(unittest.TestCase):
         mentions = [(key, values) for key, values in registry_after.items()
                     if any(name.lower() in (key[1] + repr(values)).lower() for name in names)]
         self.assertEqual(mentions, [])
+
+        # Or the installed version's own package.
+        code, _ = self.msiexec("/i", Wine.windows_path(newer), what="install-again")
+        self.assertEqual(code, 0, self.msi_log())
+        code, _ = self.msiexec("/x", Wine.windows_path(newer), what="uninstall-by-package")
+        self.assertEqual(code, 0, self.msi_log())
+        self.wine.wait_for_server(60)
+        self.assertEqual(self.our_products(), [])
+        self.assertEqual(self.snapshot()[0] - files_before - {INSTALLER_CACHE}, set())
 
 
 if __name__ == "__main__":

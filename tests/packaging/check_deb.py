@@ -153,7 +153,12 @@ class DebianPackage(unittest.TestCase):
 
     def test_contents(self):
         files = sorted(path for path, is_dir in self.contents().items() if not is_dir)
+        # Built for Debian 13: why the metainfo names no homepage
+        # (debian/homepage.lintian-overrides).
+        later_release = ["/usr/share/lintian/overrides/vantrel"] if "+deb" in self.field(
+            "Version") else []
         self.assertEqual(files, sorted([
+            *later_release,
             "/usr/bin/vantrel",
             "/usr/share/applications/org.vantrel.Vantrel.desktop",
             "/usr/share/doc/vantrel/changelog.gz",
@@ -164,8 +169,6 @@ class DebianPackage(unittest.TestCase):
               for name in ("cyan", "magenta", "orange", "white", "yellow-slit", "yellow")),
             "/usr/share/icons/hicolor/32x32/apps/org.vantrel.Vantrel.png",
             "/usr/share/icons/hicolor/scalable/apps/org.vantrel.Vantrel.svg",
-            # Why the metainfo names no homepage (debian/vantrel.lintian-overrides).
-            "/usr/share/lintian/overrides/vantrel",
             "/usr/share/man/man1/vantrel.1.gz",
             "/usr/share/metainfo/org.vantrel.Vantrel.metainfo.xml",
         ]))

@@ -342,7 +342,7 @@ class InstalledWithMsi(unittest.TestCase):
         # installed: msiexec fails and removes nothing. (The line IT had
         # used, after the upgrade.)
         code, _ = self.msiexec("/x", Wine.windows_path(msi), what="uninstall-first-version")
-        self.assertNotEqual(code, 0, self.msi_log())
+        self.assertEqual(code, ERROR_INSTALL_FAILURE & 0xFF, self.msi_log())
         self.wine.wait_for_server(60)
         self.assertEqual(self.our_products(), [packed(newer_code)])
         self.assert_installed_files_are_the_zips()

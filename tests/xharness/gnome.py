@@ -39,6 +39,12 @@ EXTENSION_SCRIPT = """function init() {}
 function enable() { global.context.unsafe_mode = true; }
 function disable() {}
 """
+# GNOME Shell 45 and later (Debian 13's 48) load an extension as a module.
+EXTENSION_MODULE = """export default class VantrelTests {
+    enable() { global.context.unsafe_mode = true; }
+    disable() {}
+}
+"""
 MONITORS = ("(uua(iiduba(ssa{sv}))a{sv})")
 
 
@@ -103,12 +109,14 @@ class GnomeShell(Shell):
         extension = os.path.join(self.session.path("XDG_DATA_HOME"), "gnome-shell",
                                  "extensions", EXTENSION)
         os.makedirs(extension, exist_ok=True)
+        version = subprocess.run([require("gnome-shell"), "--version"], capture_output=True,
+                                 text=True, timeout=30).stdout.split()[-1].split(".")[0]
         with open(os.path.join(extension, "metadata.json"), "w") as out:
             json.dump({"uuid": EXTENSION, "name": "Vantrel tests",
                        "description": "Lets the tests of Vantrel read the screen.",
-                       "shell-version": ["43"]}, out)
+                       "shell-version": [version]}, out)
         with open(os.path.join(extension, "extension.js"), "w") as out:
-            out.write(EXTENSION_SCRIPT)
+            out.write(EXTENSION_SCRIPT if int(version) < 45 else EXTENSION_MODULE)
         self.system_bus = SystemBus(self.session)
         self.hosting.callback(self.system_bus.stop)
         self.socket = f"vantrel-gnome-{os.getpid()}"
@@ -226,9 +234,17 @@ class GnomeShell(Shell):
         """The output's device pixels, as GNOME Shell draws them."""
         _, GLib = gio()
         # The shell takes the area in units of its own scale, the primary
-        # monitor's.
-        scale = self.eval("imports.gi.St.ThemeContext.get_for_stage(global.stage).scale_factor")
-        area = tuple(value // scale for value in output.rect)
+        # monitor's; GNOME Shell 48 (Debian 13) lays its monitors out in
+        # logical pixels, an output's position among them and its size at
+        # its own scale.
+        _, _, _, properties = self.display_config("GetCurrentState")
+        if properties.get("layout-mode") == 1:  # logical
+            x, y, width, height = output.rect
+            area = (x, y, round(width / output.scale), round(height / output.scale))
+        else:
+            scale = self.eval(
+                "imports.gi.St.ThemeContext.get_for_stage(global.stage).scale_factor")
+            area = tuple(value // scale for value in output.rect)
         with tempfile.TemporaryDirectory(dir=self.session.folder) as folder:
             path = os.path.join(folder, "shot.png")
             ok, _ = self.call("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot",

@@ -10,7 +10,9 @@
 // (meta_window_update_for_monitors_changed: a window whose monitor is gone
 // only gets a new main monitor, not the full-screen placement).
 // On: under mutter (it offers gtk_shell1), when the screen of a full-screen
-// window is removed.
+// window is removed. Still needed with mutter 48 and Qt 6.8 (Debian 13):
+// without it the gnome-wayland row's window stays black once the projector
+// goes.
 
 #include "support/windowsystem.h"
 #include "support/workarounds/workarounds.h"

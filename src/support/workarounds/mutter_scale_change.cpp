@@ -9,8 +9,12 @@
 // Source: mutter 43.8, src/wayland/meta-window-wayland.c:570
 // (meta_window_wayland_main_monitor_changed carries the window's size over
 // from the monitor it leaves, scaled).
-// On: under mutter (it offers gtk_shell1), for a full-screen window moved
-// between screens of different scales.
+// On: under mutter (it offers gtk_shell1) with Qt 6.4, for a full-screen
+// window moved between screens of different scales. On Debian 13 (mutter 48,
+// Qt 6.8) the desktop table's gnome-wayland row passes without it, under
+// --busy too, and fails with it: mutter answers the maximised full-screen
+// request with a size of 0x0, which Qt 6.8 refuses, and the window never
+// fills the scale-2 output.
 
 #include "support/windowsystem.h"
 #include "support/workarounds/workarounds.h"
@@ -66,6 +70,6 @@ private:
 
 void Workarounds::installMutterScaleChange(QWidget *window)
 {
-    if (Wayland::compositor() == Wayland::Compositor::Mutter)
+    if (Wayland::compositor() == Wayland::Compositor::Mutter && runningQt(6, 4))
         new MutterScaleChange(window);
 }

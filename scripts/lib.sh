@@ -63,7 +63,8 @@ DEBIAN13_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-d
     weston xfwm4 xfce4-panel mutter sway grim wtype python3-gi
     gnome-shell kwin-wayland kwin-x11 plasma-desktop xwayland libkscreen-bin
     kglobalacceld kactivitymanagerd
-    build-essential debhelper dpkg-dev lintian man-db git ca-certificates)
+    build-essential debhelper dpkg-dev lintian man-db git ca-certificates
+    qt6-l10n-tools qt6-translations-l10n)
 DEBIAN13_FRESH_PACKAGES=(xvfb python3 python3-xlib man-db dbus-daemon ca-certificates)
 
 # What scripts/bench needs beyond the build.

@@ -228,7 +228,7 @@ class InUkrainian(ScreenReaderSession):
         expected = [(role, self.in_language(control, name),
                      self.in_language(control, description))
                     for control, role, name, description, *_ in CONTROLS]
-        self.assertEqual([(c.getRoleName(), c.name, c.description) for c in children], expected)
+        self.assertEqual([(role_name(c), c.name, c.description) for c in children], expected)
         # Every name is the language's, not English's.
         for (_, name, _), (_, _, english, *_) in zip(expected, CONTROLS):
             self.assertNotEqual(name, english)

@@ -11,10 +11,12 @@ translation is meant not to fit: the table it prints shows by how much.
 --shots keeps the controls of every screen it checked as PNG there."""
 
 import os
+import re
 import unittest
 
 from xharness.program import Program
 from xharness.runner import run_tests
+from xharness.steps import QT_LOCALE_NOTICE
 from xharness.xserver import XServer
 
 ARGS = None
@@ -86,7 +88,9 @@ class Languages(unittest.TestCase):
             program.wait_paint("the first paint", lambda state: True, timeout=30)
             program.wait_idle()
             frame = server.pixels()
-            self.assertEqual(program.stderr, [], language)
+            # en_US.UTF-8, which LANGUAGE needs, may not be installed.
+            printed = [line for line in program.stderr if not re.search(QT_LOCALE_NOTICE, line)]
+            self.assertEqual(printed, [], language)
         return frame
 
     def keep(self, frame, place, name):

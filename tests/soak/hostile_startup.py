@@ -20,7 +20,7 @@ import unittest
 
 from xharness.program import Program, without_leak_check
 from xharness.runner import run_tests
-from xharness.steps import assert_ends_cleanly
+from xharness.steps import QT_LOCALE_NOTICE, assert_ends_cleanly
 from xharness.tools import require
 from xharness.wait import wait_until
 from xharness.xserver import Input, XServer
@@ -75,12 +75,6 @@ def random_arguments(seed, count):
     return arguments
 
 
-# Qt 6.8 (Debian 13), in a locale that is not installed, switches to
-# C.UTF-8 and says so on stderr, in four lines; Qt 6.4 switches silently.
-QT_LOCALE_NOTICE = (r'^(vantrel: Detected locale "C" with character encoding "[^"]*", which is '
-                    r'not UTF-8\.|Qt depends on a UTF-8 locale, and has switched to "C\.UTF-8" '
-                    r'instead\.|If this causes problems, reconfigure your locale\. See the '
-                    r'locale\(1\) manual|for more information\.)$')
 
 
 def cases(bait):

@@ -119,6 +119,15 @@ def assert_fills(case, shell, program, output, what, slit, timeout):
     return not slit
 
 
+# Qt 6.8 (Debian 13), in a locale that is not installed (as in a root without
+# the locales package), switches to C.UTF-8 and says so on stderr, in four
+# lines; Qt 6.4 switches silently.
+QT_LOCALE_NOTICE = (r'^(vantrel: Detected locale "C" with character encoding "[^"]*", which is '
+                    r'not UTF-8\.|Qt depends on a UTF-8 locale, and has switched to "C\.UTF-8" '
+                    r'instead\.|If this causes problems, reconfigure your locale\. See the '
+                    r'locale\(1\) manual|for more information\.)$')
+
+
 def assert_ends_cleanly(case, program, ignored=None, timeout=EXIT_TIMEOUT):
     """The program ends with 0, has printed nothing on stderr and leaves no
     process behind. `ignored` (a regular expression) names the lines of

@@ -1,6 +1,8 @@
 """KDE Plasma's KWin as a test starts it: on Wayland with outputs of the
 test's own, or as the window manager of a private X server, each with
-plasmashell's default panel, in a session of its own.
+plasmashell's default panel, in a session of its own. Plasma 5.27 (Debian
+12) and Plasma 6 (Debian 13) alike: what differs between them is in
+`Release`.
 
 KWin 5.27's virtual back-end makes every output the same size, so on
 Wayland KWin runs on its nested X11 back-end instead, in a private Xvfb
@@ -33,10 +35,35 @@ from xharness.xserver import Input, XServer
 
 
 START_TIMEOUT = 60
-ACTIVITY_MANAGER = "/usr/lib/x86_64-linux-gnu/libexec/kactivitymanagerd"
-# Qt 5's Wayland platform, which plasmashell and kscreen-doctor need on Wayland.
-QT5_WAYLAND = "/usr/lib/x86_64-linux-gnu/qt5/plugins/platforms/libqwayland-generic.so"
+LIBEXEC = "/usr/lib/x86_64-linux-gnu/libexec"
+ACTIVITY_MANAGER = f"{LIBEXEC}/kactivitymanagerd"
 HOST_TITLE = "KDE Wayland Compositor"
+
+
+class Release:
+    """What differs between the Plasma releases the tests run on: Plasma
+    5.27's tools are built on Qt 5 and KDE Frameworks 5, Plasma 6's on Qt 6
+    and Frameworks 6, with other names and packages."""
+
+    def __init__(self):
+        self.six = os.path.exists(f"{LIBEXEC}/kglobalacceld")
+        self.version = "6" if self.six else "5"
+        # The global shortcut service, which KWin on Wayland holds itself.
+        self.shortcuts = ((f"{LIBEXEC}/kglobalacceld", "kglobalacceld") if self.six
+                          else ("kglobalaccel5", "libkf5globalaccel-bin"))
+        self.screen_doctor = "libkscreen-bin" if self.six else "libkf5screen-bin"
+        # Where a loaded script's object lies on KWin's bus.
+        self.script_path = ((lambda number: f"/Scripting/Script{number}") if self.six
+                            else (lambda number: f"/{number}"))
+        # The Wayland platform plasmashell and kscreen-doctor need: Qt 5's
+        # for Plasma 5 (Qt 6's is the program's own, always there).
+        self.wayland_platform = (
+            None if self.six else
+            ("/usr/lib/x86_64-linux-gnu/qt5/plugins/platforms/libqwayland-generic.so",
+             "qtwayland5"))
+
+
+RELEASE = Release()
 
 # No animations (a fade would be caught in a shot), no screen locker, and the
 # keys KWin ships with, written out so that nothing else can change them.
@@ -60,20 +87,28 @@ Window Close=Alt+F4,Alt+F4,Close Window
 
 # KWin's windows as the tests see them: title, class, dock (the panel),
 # desktop, frame rectangle in logical pixels, output index, full screen,
-# active.
+# active. KWin 6 lists windows and outputs as objects, 5.27 as clients and
+# screen numbers.
 WINDOWS_SCRIPT = """var found = [];
-var list = workspace.clientList();
+var list = workspace.windowList ? workspace.windowList() : workspace.clientList();
 for (var i = 0; i < list.length; i++) {
     var w = list[i]; var r = w.frameGeometry;
+    var screen = w.output ? workspace.screens.indexOf(w.output) : w.screen;
     found.push([w.caption, String(w.resourceClass), w.dock, w.desktopWindow,
-                r.x, r.y, r.width, r.height, w.screen, w.fullScreen, w.active]);
+                r.x, r.y, r.width, r.height, screen, w.fullScreen, w.active]);
 }
 found"""
 
+# KWin 6's active output, by name.
+ACTIVE_OUTPUT_SCRIPT = "workspace.activeScreen.name"
+
 # KWin's screens (X11): their rectangles, in pixels.
 SCREENS_SCRIPT = """var found = [];
-for (var i = 0; i < workspace.numScreens; i++) {
-    var r = workspace.clientArea(KWin.ScreenArea, i, 0);
+var screens = workspace.screens ? workspace.screens : [];
+var count = workspace.screens ? screens.length : workspace.numScreens;
+for (var i = 0; i < count; i++) {
+    var r = workspace.screens ? screens[i].geometry
+                              : workspace.clientArea(KWin.ScreenArea, i, 0);
     found.push([r.x, r.y, r.width, r.height]);
 }
 found"""
@@ -119,7 +154,7 @@ class Plasma(Shell):
 
     def _desktop_env(self, **extra):
         return self.session.env(**{"XDG_CURRENT_DESKTOP": "KDE", "KDE_FULL_SESSION": "true",
-                                   "KDE_SESSION_VERSION": "5", **extra})
+                                   "KDE_SESSION_VERSION": RELEASE.version, **extra})
 
     def _connect_bus(self):
         self.bus = BusClient(self.session.variables["DBUS_SESSION_BUS_ADDRESS"])
@@ -187,7 +222,7 @@ class Plasma(Shell):
                                 "loadScript", GLib.Variant("(ss)", (path, name)))
             if number < 0:
                 raise TestFailure(f"KWin did not load the script {body!r}")
-            self.call("org.kde.KWin", f"/{number}", "org.kde.kwin.Script", "run")
+            self.call("org.kde.KWin", RELEASE.script_path(number), "org.kde.kwin.Script", "run")
 
             def printed():
                 self._check_running()
@@ -225,10 +260,16 @@ class Plasma(Shell):
             if self.panel.poll() is not None:
                 raise TestFailure(f"plasmashell ended ({self.panel.returncode}):\n"
                                   + self.panel_log.text())
-            docks = [window for window in self.windows() if window[2]]
-            return docks and all(self._painted(*window[4:8]) for window in docks)
+            windows = self.windows()
+            docks = [window for window in windows if window[2]]
+            # Its desktops too, one per output, one of them activated: the
+            # session as it is when a user starts a program.
+            desktops = [window for window in windows if window[3]]
+            return (docks and all(self._painted(*window[4:8]) for window in docks)
+                    and len(desktops) == len(self.outputs)
+                    and any(window[10] for window in windows))
         try:
-            wait_until(shown, START_TIMEOUT, interval=0.3, what="plasmashell's panel")
+            wait_until(shown, START_TIMEOUT, interval=0.3, what="plasmashell's panel and desktops")
         except TestFailure as failure:
             raise TestFailure(f"{failure}:\n{self.panel_log.text()}") from None
 
@@ -306,9 +347,9 @@ class KWinWayland(Plasma):
             raise
 
     def _start(self, sizes, primary, pointer, panel):
-        if not os.path.exists(QT5_WAYLAND):
+        if RELEASE.wayland_platform and not os.path.exists(RELEASE.wayland_platform[0]):
             raise MissingTool("Qt 5's Wayland platform is missing: install the Debian package "
-                              "qtwayland5 (scripts/test installs it)")
+                              f"{RELEASE.wayland_platform[1]} (scripts/test installs it)")
         self._configure()
         # The host's screen holds the outputs' windows side by side, none
         # over another (a window covered would lose its pixels).
@@ -340,10 +381,17 @@ class KWinWayland(Plasma):
         except TestFailure as failure:
             raise TestFailure(f"{failure}:\n{self.log.text()}") from None
         self._lay_out(sizes, windows, primary)
-        self.pointer_to(self.outputs[pointer], self.outputs[pointer].width // 2,
-                        self.outputs[pointer].height // 2)
         if panel:
             self._start_panel(self.env(QT_QPA_PLATFORM="wayland"))
+        # The pointer last, as a user's moves last before starting a program:
+        # KWin puts new windows on its active output, which KWin 6 takes from
+        # a window activated (plasmashell activates its desktop on the first
+        # output as it starts) until the pointer moves.
+        at = self.outputs[pointer]
+        self.pointer_to(at, at.width // 2, at.height // 2)
+        if RELEASE.six:
+            wait_until(lambda: self.script(ACTIVE_OUTPUT_SCRIPT) == at.name, START_TIMEOUT,
+                       interval=0.1, what=f"{at} to be KWin's active output")
 
     def _host_windows(self, count):
         """KWin's windows on the host, one per output, in the order it made
@@ -377,7 +425,7 @@ class KWinWayland(Plasma):
 
     def doctor(self, *arguments):
         """kscreen-doctor's answer, as JSON with -j."""
-        result = subprocess.run([require("kscreen-doctor", "libkf5screen-bin"), *arguments],
+        result = subprocess.run([require("kscreen-doctor", RELEASE.screen_doctor), *arguments],
                                 env=self.env(QT_QPA_PLATFORM="wayland"),
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
         if result.returncode != 0:
@@ -483,13 +531,13 @@ class KWinX11(Plasma):
         self._connect_bus()
         # On X11 the global shortcuts are a service of their own (on Wayland
         # KWin holds them), which the session's bus does not start.
-        self.shortcuts = subprocess.Popen([require("kglobalaccel5", "libkf5globalaccel-bin")],
+        self.shortcuts = subprocess.Popen([require(*RELEASE.shortcuts)],
                                           env=self._desktop_env(DISPLAY=self.xserver.name,
                                                                 QT_QPA_PLATFORM="xcb"),
                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.hosting.callback(stop_process, self.shortcuts)
         wait_until(lambda: self._owned("org.kde.kglobalaccel", self.shortcuts), START_TIMEOUT,
-                   interval=0.05, what="kglobalaccel5")
+                   interval=0.05, what="the global shortcut service")
         self.log = Log(self.session, "kwin_x11.log")
         self.process = subprocess.Popen([require("kwin_x11", "kwin-x11"), "--replace"], env=env,
                                         stdout=self.log.file, stderr=subprocess.STDOUT)

@@ -44,7 +44,15 @@ SETTLE_TIMEOUT = int(os.environ.get("VANTREL_SETTLE_TIMEOUT", 120))
 START_TIMEOUT = 60
 
 ACTIVATION = re.compile(r"xdg_activation_v1@\d+\.(activate|get_activation_token)\(")
-WAYLAND_TRACE = re.compile(r"^\[ *\d+\.\d+\] ")
+WAYLAND_TRACE = r"^\[ *\d+\.\d+\] "
+# Qt 6.8's Wayland plugin, given a new scale for the window, asks for a
+# frame before Qt has taken the new device pixel ratio
+# (QWaylandWindow::setScale, qwaylandwindow.cpp); Qt then takes it as the
+# frame comes and says so (QPlatformWindow::deliverUpdateRequest,
+# qplatformwindow.cpp). The frame is drawn at the new ratio: the rows check
+# its pixels. Seen under sway 1.10, which tells a window its scale itself.
+QT_STALE_RATIO = (r"^vantrel: The cached device pixel ratio value was stale on window "
+                  r"update\.  Please file a QTBUG which explains how to reproduce\.$")
 
 
 # --- the steps of a row ----------------------------------------------------------
@@ -107,9 +115,9 @@ class Row:
 
 
 ROWS = [
-    # GNOME Shell 43, headless: a laptop's screen and a projector of another
-    # scale beside it; the window goes to the projector and the projector
-    # goes away.
+    # GNOME Shell (43 on Debian 12, 48 on Debian 13), headless: a laptop's
+    # screen and a projector of another scale beside it; the window goes to
+    # the projector and the projector goes away.
     Row("gnome-wayland",
         lambda: GnomeShell(((1920, 1080, 1), (2560, 1600, 2))),
         [Opens(0), Move("Right", 1), Unplug(1, lands=0)]),
@@ -118,12 +126,13 @@ ROWS = [
     Row("gnome-wayland-primary",
         lambda: GnomeShell(((1920, 1080, 1), (1920, 1080, 1)), primary=1, pointer=1),
         [Opens(1)], end="close"),
-    # GNOME Shell 43 on X11 (on Xvfb, whose one output cannot be split into
+    # GNOME Shell on X11 (on Xvfb, whose one output cannot be split into
     # monitors that mutter sees): the screen changes size and back.
     Row("gnome-x11",
         lambda: GnomeShell(((1920, 1080, 1),), x11=True),
         [Opens(0), Resize(1280, 800), Resize(1920, 1080)]),
-    # KDE Plasma 5.27 on Wayland, with plasmashell's panel: as under GNOME.
+    # KDE Plasma (5.27, 6.3) on Wayland, with plasmashell's panel: as under
+    # GNOME.
     Row("kde-wayland",
         lambda: KWinWayland(((1920, 1080, 1), (2560, 1600, 2))),
         [Opens(0), Move("Right", 1), Unplug(1, lands=0)]),
@@ -135,7 +144,7 @@ ROWS = [
     Row("kde-x11",
         lambda: KWinX11(),
         [Opens(0), Resize(1280, 800), Resize(1920, 1080)], end="close"),
-    # sway 1.7, headless: to the projector, back and there again (its
+    # sway (1.7, 1.10), headless: to the projector, back and there again (its
     # headless back-end cannot take an output away, and has no pointer to
     # click Exit with).
     Row("sway-headless",
@@ -225,7 +234,8 @@ class DesktopTable(unittest.TestCase):
             shell.click(output, round(x * output.scale), round(y * output.scale))
         else:
             shell.close_window()
-        assert_ends_cleanly(self, program, ignored=WAYLAND_TRACE)
+        allowed = [WAYLAND_TRACE, QT_STALE_RATIO, shell.stderr_allowed]
+        assert_ends_cleanly(self, program, ignored="|".join(f"(?:{a})" for a in allowed if a))
 
 
 def add_rows(names):

@@ -14,6 +14,9 @@ class Shell(Started):
 
     process = None
     log = None
+    # A regular expression for the lines a program prints on stderr under
+    # this shell that come from the shell or the test's tools, not from it.
+    stderr_allowed = None
 
     def __init__(self):
         self.hosting = contextlib.ExitStack()

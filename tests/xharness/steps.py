@@ -137,7 +137,7 @@ def assert_ends_cleanly(case, program, ignored=None, timeout=EXIT_TIMEOUT):
     program.wait_output()
     case.assertEqual(code, 0, program.stderr[-10:])
     printed = [line for line in program.stderr if not (ignored and re.search(ignored, line))]
-    case.assertEqual(printed, [], "printed on stderr")
+    case.assertEqual(printed, [], "printed on stderr:\n" + "\n".join(printed))
     case.assertEqual(program.leftovers(), [], "processes left behind")
 
 

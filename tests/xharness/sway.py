@@ -5,7 +5,9 @@ of the test's own side by side, in a runtime folder of its own.
 The headless back-end of sway 1.7 makes one output as it starts; the others
 come from `swaymsg create_output`, and it cannot take one away again. On the
 X11 back-end each output is a window of the Xvfb, which can be closed: the
-output goes, as when a projector's cable is pulled. Pixels come from grim,
+output goes, as when a projector's cable is pulled. sway 1.7 (Debian 12)
+then shows the workspace that was on it on the output left; sway 1.10
+(Debian 13) moves it there hidden, and its user switches to it. Pixels come from grim,
 keys from wtype, clicks from sway's own pointer (`swaymsg seat cursor`).
 sway refuses to run as root: as root, it runs as the user nobody, in a
 runtime folder of that user's own, whose sockets the program and the tools,
@@ -30,8 +32,15 @@ from xharness.xserver import XServer
 
 
 START_TIMEOUT = 30
+APP_ID = "org.vantrel.Vantrel"
 # A laptop's screen and, to its right, a projector of another scale.
 OUTPUTS = ((1920, 1080, 1), (2560, 1600, 2))
+
+# What the program prints under sway that is not the program's: Qt's
+# Wayland plugin says so each time the seat's keyboard goes, and wtype's
+# keyboard goes as each wtype ends (wlroots 0.17 and later then send "no
+# keymap"; sway 1.10, Debian 13).
+STDERR_ALLOWED = r"^vantrel: unknown keymap format: 0$"
 
 CONFIG = """xwayland disable
 default_border none
@@ -59,6 +68,8 @@ class Sway(Shell):
     """sway with its outputs, (width, height, scale) each, laid out left to
     right in logical pixels, headless or on its X11 back-end in a private
     Xvfb, in a runtime folder of its own. As root it runs as nobody."""
+
+    stderr_allowed = STDERR_ALLOWED
 
     def __init__(self, backend="headless", outputs=OUTPUTS):
         super().__init__()
@@ -215,6 +226,36 @@ class Sway(Shell):
         window.send_event(event)
         self.xserver.display.sync()
         self.outputs = [kept for kept in self.outputs if kept is not output]
+        wait_until(lambda: output.name not in self._active_outputs(), START_TIMEOUT,
+                   interval=0.1, what=f"sway to let {output.name} go")
+        # sway 1.10 moves the workspaces of an output that goes to the one
+        # left as hidden ones, the program's still focused, so that a switch
+        # to it does nothing: its user switches to the workspace in view and
+        # back, which shows it.
+        shown = self._workspace_of_program()
+        if shown and not shown["visible"]:
+            in_view = next(workspace["name"] for workspace in self._workspaces()
+                           if workspace["output"] == shown["output"] and workspace["visible"])
+            self.command("workspace", in_view)
+            self.command("workspace", shown["name"])
+
+    def _active_outputs(self):
+        return [output["name"] for output in json.loads(
+            self.command("-t", "get_outputs", "-r")) if output.get("active")]
+
+    def _workspace_of_program(self):
+        """The workspace that holds the program's window, as sway lists it."""
+        def holds(node):
+            return node.get("app_id") == APP_ID or any(
+                holds(child) for child in node.get("nodes", []) + node.get("floating_nodes", []))
+        tree = json.loads(self.command("-t", "get_tree", "-r"))
+        names = [node["name"] for output in tree["nodes"] for node in output["nodes"]
+                 if node.get("type") == "workspace" and holds(node)]
+        return next((found for found in self._workspaces() if names and found["name"] == names[0]),
+                    None)
+
+    def _workspaces(self):
+        return json.loads(self.command("-t", "get_workspaces", "-r"))
 
     def drawn_over(self, output):
         """Nothing: grim's shots leave the pointer out."""
@@ -222,7 +263,7 @@ class Sway(Shell):
 
     def close_window(self):
         """The shell's close request (sway's `kill`)."""
-        self.command('[app_id="org.vantrel.Vantrel"]', "kill")
+        self.command(f'[app_id="{APP_ID}"]', "kill")
 
     def click(self, output, x, y):
         """A click at device pixel (x, y) of the output, with sway's own

@@ -12,8 +12,9 @@
 // with each frame) and :1371 (the window counted as hidden); Qt 6.8.2 still
 // has both (lines 1727 and 1646).
 // On: Qt 6.4 on Wayland, where the desktop table shows the fault. On Debian
-// 13 (Qt 6.8) the gnome-wayland rows pass without it, under --busy too, and
-// the timer it stops is not 6.8's (killTimer warns on stderr).
+// 13 (Qt 6.8) the GNOME Shell, Plasma and sway rows pass without it, under
+// --busy too, and the timer it stops is not 6.8's (killTimer warns on
+// stderr).
 
 #include "support/windowsystem.h"
 #include "support/workarounds/workarounds.h"

@@ -10,7 +10,8 @@
 // Source: Qt 6.4.2, src/client/qwaylandwindow.cpp:1366 (timerEvent, the
 // window counted as hidden once mFrameCallbackTimeout has passed).
 // On: Qt 6.4 on Wayland, where the desktop table shows the fault. On Debian
-// 13 (Qt 6.8) the gnome-wayland rows pass without it, under --busy too.
+// 13 (Qt 6.8) the GNOME Shell, Plasma and sway rows pass without it, under
+// --busy too.
 
 #include "support/windowsystem.h"
 #include "support/workarounds/workarounds.h"

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 // What a screen reader gets from the window through Qt's accessibility
 // interfaces: a name for every control, the captions and read-outs related
 // to their sliders, the sliders' values as their read-outs show them, and
@@ -62,10 +64,10 @@ QString announced()
 {
     auto *announcement = Form1->findChild<Announcement *>();
     if (!announcement)
-        return u"(no announcement)"_qs;
+        return u"(no announcement)"_s;
     QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(announcement);
     if (notification->role() != QAccessible::Notification)
-        return u"(not a notification)"_qs;
+        return u"(not a notification)"_s;
     return notification->text(QAccessible::Name);
 }
 
@@ -317,7 +319,7 @@ void TestAccessibility::eachChangeIsAnnounced()
     QFETCH(Change, change);
     QFETCH(QString, announced);
     paintsUntilIdle(Form1);
-    QCOMPARE(::announced(), u""_qs);
+    QCOMPARE(::announced(), u""_s);
     switch (change) {
     case ArrowKey:
     case ArrowKeyAtTheEnd:
@@ -343,7 +345,7 @@ void TestAccessibility::eachChangeIsAnnounced()
             QTest::mouseMove(slider, grip - QPoint(0, 8 * step));
         paintsUntilIdle(Form1);
         QVERIFY(Form1->SlitLabel->text() != u"0");
-        QCOMPARE(::announced(), u""_qs);
+        QCOMPARE(::announced(), u""_s);
         announced = announced.arg(Form1->SlitLabel->text());
         QTest::mouseRelease(slider, Qt::LeftButton, {}, grip - QPoint(0, 24));
         break;

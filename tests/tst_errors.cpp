@@ -9,6 +9,8 @@
 #include <climits>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 // Errors raised while handling an event are shown in a box captioned with the
 // program's title, and the program carries on.
 class TestErrors : public QObject
@@ -169,7 +171,7 @@ void TestErrors::failingPaintShowsOneBox()
         Form1->update();
         paintsUntilIdle(Form1, 100);
     }
-    QCOMPARE(watcher.texts, QStringList{u"Cannot focus a disabled or invisible window."_qs});
+    QCOMPARE(watcher.texts, QStringList{u"Cannot focus a disabled or invisible window."_s});
     // A new deliberate action that fails again is reported again.
     QTest::keyClick(Form1->GBar, Qt::Key_Up);
     paintsUntilIdle(Form1, 100);

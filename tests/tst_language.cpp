@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 // The program in each of its languages: which one the user's languages
 // choose, every text translated, the captions in their rooms, and the same
 // behaviour in every language. ctest runs it at 96 dpi and once more with
@@ -37,15 +39,15 @@ private Q_SLOTS:
 namespace {
 
 // The program's translations, as each .ts file names its language.
-const QStringList Languages{u"de"_qs, u"el"_qs, u"es"_qs,    u"fr"_qs, u"it"_qs, u"nl"_qs,
-                            u"pl"_qs, u"pt"_qs, u"pt_BR"_qs, u"sv"_qs, u"uk"_qs};
-const QString Pseudo = u"en_XA"_qs;
+const QStringList Languages{u"de"_s, u"el"_s, u"es"_s,    u"fr"_s, u"it"_s, u"nl"_s,
+                            u"pl"_s, u"pt"_s, u"pt_BR"_s, u"sv"_s, u"uk"_s};
+const QString Pseudo = u"en_XA"_s;
 
 // The translations Qt itself has for the error box's button (Debian's
 // qt6-translations-l10n has none for Greek, Swedish or Portugal's
 // Portuguese, where "OK" stays as it is).
-const QStringList QtTranslated{u"de"_qs, u"es"_qs, u"fr"_qs,    u"it"_qs,
-                               u"nl"_qs, u"pl"_qs, u"pt_BR"_qs, u"uk"_qs};
+const QStringList QtTranslated{u"de"_s, u"es"_s, u"fr"_s,    u"it"_s,
+                               u"nl"_s, u"pl"_s, u"pt_BR"_s, u"uk"_s};
 
 // Captions whose language has no word that fits its room at 14 px (at 96
 // dpi), even in the narrower face: their font steps down further, at most to
@@ -54,12 +56,12 @@ const QStringList QtTranslated{u"de"_qs, u"es"_qs, u"fr"_qs,    u"it"_qs,
 // takes 21 px at 144 dpi, a pixel under the floor scaled. See the
 // contributor's guide, "Languages".
 const QMap<QString, int> BelowFloor{
-    {u"el Slit"_qs, 13},   {u"es Slit"_qs, 12}, {u"it Slit"_qs, 11}, {u"nl Slit"_qs, 14},
-    {u"pl Red"_qs, 12},    {u"pl Blue"_qs, 11}, {u"pl Slit"_qs, 10}, {u"pt Red"_qs, 13},
-    {u"pt_BR Red"_qs, 13}, {u"uk Red"_qs, 12},  {u"uk Slit"_qs, 12},
+    {u"el Slit"_s, 13},   {u"es Slit"_s, 12}, {u"it Slit"_s, 11}, {u"nl Slit"_s, 14},
+    {u"pl Red"_s, 12},    {u"pl Blue"_s, 11}, {u"pl Slit"_s, 10}, {u"pt Red"_s, 13},
+    {u"pt_BR Red"_s, 13}, {u"uk Red"_s, 12},  {u"uk Slit"_s, 12},
 };
 // The face a caption takes where its own would go below the floor.
-const QString NarrowFace = u"Liberation Sans"_qs;
+const QString NarrowFace = u"Liberation Sans"_s;
 
 struct Caption
 {
@@ -84,23 +86,23 @@ QMap<QString, QString> windowTexts()
 {
     QMap<QString, QString> texts;
     for (const Caption &caption : Captions)
-        texts[u"caption "_qs + QLatin1String(caption.name)] =
+        texts[u"caption "_s + QLatin1String(caption.name)] =
             textOf(Form1->findChild<QWidget *>(QLatin1String(caption.name)));
     for (QWidget *control : std::initializer_list<QWidget *>{
              Form1->RBar, Form1->GBar, Form1->BBar, Form1->SlitBar, Form1->SlitBox, Form1->ExitBtn})
-        texts[u"name "_qs + control->objectName()] = control->accessibleName();
+        texts[u"name "_s + control->objectName()] = control->accessibleName();
     for (QLabel *readout : {Form1->RLabel, Form1->GLabel, Form1->BLabel, Form1->SlitLabel})
-        texts[u"description "_qs + readout->objectName()] = readout->accessibleDescription();
-    texts[u"hint"_qs] = Form1->ExitBtn->toolTip();
+        texts[u"description "_s + readout->objectName()] = readout->accessibleDescription();
+    texts[u"hint"_s] = Form1->ExitBtn->toolTip();
     for (const char *error : {"Integer overflow", "Range check error", "Invalid class typecast",
                               "Cannot focus a disabled or invisible window", "Unknown error"})
-        texts[u"error "_qs + QLatin1String(error)] =
+        texts[u"error "_s + QLatin1String(error)] =
             QCoreApplication::translate("RunTimeError", error);
-    texts[u"no desktop"_qs] = translatedText(
+    texts[u"no desktop"_s] = translatedText(
         "Application", "Vantrel shows its window on a desktop, and there is none here: neither "
                        "DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set. Start it from a "
                        "desktop session.");
-    texts[u"no display"_qs] = translatedText(
+    texts[u"no display"_s] = translatedText(
         "Application", "Vantrel could not open the desktop's display (%1). Start it from a "
                        "desktop session, or check that the session is still running.");
     return texts;
@@ -123,30 +125,28 @@ Announcement *announcementOf(QWidget *window)
 void TestLanguage::cleanup()
 {
     expectErrorBoxes() = false;
-    loadTranslations(u"en"_qs);
+    loadTranslations(u"en"_s);
 }
 
 void TestLanguage::chooseTranslation_data()
 {
     QTest::addColumn<QStringList>("wanted");
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("German") << QStringList{u"de-DE"_qs} << "de";
-    QTest::newRow("Austria's German") << QStringList{u"de-AT"_qs} << "de";
-    QTest::newRow("Brazil") << QStringList{u"pt-BR"_qs} << "pt_BR";
-    QTest::newRow("Portugal") << QStringList{u"pt-PT"_qs} << "pt";
-    QTest::newRow("Portuguese alone") << QStringList{u"pt"_qs} << "pt";
-    QTest::newRow("Angola: Portugal's norm") << QStringList{u"pt-AO"_qs} << "pt";
-    QTest::newRow("gettext's form") << QStringList{u"uk_UA.UTF-8"_qs} << "uk";
-    QTest::newRow("modifier") << QStringList{u"nl_BE@euro"_qs} << "nl";
-    QTest::newRow("script subtag, then Greek")
-        << QStringList{u"sr-Latn-RS"_qs, u"el-GR"_qs} << "el";
-    QTest::newRow("none of ours, then Swiss French")
-        << QStringList{u"rm-CH"_qs, u"fr-CH"_qs} << "fr";
-    QTest::newRow("English first") << QStringList{u"en-GB"_qs, u"de-DE"_qs} << "";
-    QTest::newRow("English after German") << QStringList{u"de"_qs, u"en"_qs} << "de";
-    QTest::newRow("no match") << QStringList{u"ja-JP"_qs, u"zh-Hans-CN"_qs} << "";
+    QTest::newRow("German") << QStringList{u"de-DE"_s} << "de";
+    QTest::newRow("Austria's German") << QStringList{u"de-AT"_s} << "de";
+    QTest::newRow("Brazil") << QStringList{u"pt-BR"_s} << "pt_BR";
+    QTest::newRow("Portugal") << QStringList{u"pt-PT"_s} << "pt";
+    QTest::newRow("Portuguese alone") << QStringList{u"pt"_s} << "pt";
+    QTest::newRow("Angola: Portugal's norm") << QStringList{u"pt-AO"_s} << "pt";
+    QTest::newRow("gettext's form") << QStringList{u"uk_UA.UTF-8"_s} << "uk";
+    QTest::newRow("modifier") << QStringList{u"nl_BE@euro"_s} << "nl";
+    QTest::newRow("script subtag, then Greek") << QStringList{u"sr-Latn-RS"_s, u"el-GR"_s} << "el";
+    QTest::newRow("none of ours, then Swiss French") << QStringList{u"rm-CH"_s, u"fr-CH"_s} << "fr";
+    QTest::newRow("English first") << QStringList{u"en-GB"_s, u"de-DE"_s} << "";
+    QTest::newRow("English after German") << QStringList{u"de"_s, u"en"_s} << "de";
+    QTest::newRow("no match") << QStringList{u"ja-JP"_s, u"zh-Hans-CN"_s} << "";
     QTest::newRow("nothing asked") << QStringList{} << "";
-    QTest::newRow("pseudo-translation") << QStringList{u"en_XA"_qs} << "en_XA";
+    QTest::newRow("pseudo-translation") << QStringList{u"en_XA"_s} << "en_XA";
 }
 
 void TestLanguage::chooseTranslation()
@@ -225,7 +225,7 @@ void TestLanguage::everyTextTranslated()
             QVERIFY2(text.size() >= it.value().size() * 1.4, qPrintable(it.key()));
     }
     // The placeholder of the second message is kept.
-    QVERIFY(translated[u"no display"_qs].contains(u"%1"));
+    QVERIFY(translated[u"no display"_s].contains(u"%1"));
     // Qt's own texts, where Qt has them in this language.
     if (QtTranslated.contains(language))
         QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != u"Cancel");
@@ -234,7 +234,7 @@ void TestLanguage::everyTextTranslated()
 void TestLanguage::captionsFit_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("English") << u"en"_qs;
+    QTest::newRow("English") << u"en"_s;
     for (const QString &language : Languages + QStringList{Pseudo})
         QTest::newRow(qPrintable(language)) << language;
 }
@@ -253,7 +253,7 @@ void TestLanguage::captionsFit()
         report.append(QStringLiteral("%1 %2px%3")
                           .arg(textOf(control))
                           .arg(font.pixelSize())
-                          .arg(font.family() == NarrowFace ? u" "_qs + NarrowFace : QString()));
+                          .arg(font.family() == NarrowFace ? u" "_s + NarrowFace : QString()));
     }
     qInfo("%s at %d dpi: %s", qPrintable(language), Form1->logicalDpiY(),
           qPrintable(report.join(QStringLiteral(", "))));
@@ -324,11 +324,10 @@ void TestLanguage::errorBoxIsTranslated_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("button");
-    QTest::newRow("German") << u"de"_qs << u"Ganzzahlüberlauf."_qs << u"OK"_qs;
-    QTest::newRow("Spanish") << u"es"_qs << u"Desbordamiento de entero."_qs << u"Aceptar"_qs;
-    QTest::newRow("Ukrainian") << u"uk"_qs << u"Переповнення цілого числа."_qs << u"OK"_qs;
-    QTest::newRow("Greek (no Qt translation)")
-        << u"el"_qs << u"Υπερχείλιση ακεραίου."_qs << u"OK"_qs;
+    QTest::newRow("German") << u"de"_s << u"Ganzzahlüberlauf."_s << u"OK"_s;
+    QTest::newRow("Spanish") << u"es"_s << u"Desbordamiento de entero."_s << u"Aceptar"_s;
+    QTest::newRow("Ukrainian") << u"uk"_s << u"Переповнення цілого числа."_s << u"OK"_s;
+    QTest::newRow("Greek (no Qt translation)") << u"el"_s << u"Υπερχείλιση ακεραίου."_s << u"OK"_s;
 }
 
 void TestLanguage::errorBoxIsTranslated()

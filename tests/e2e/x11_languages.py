@@ -125,8 +125,9 @@ class Languages(unittest.TestCase):
         arrow, text_left = self.runs(frame, exit_left, exit_right, exit_top, exit_bottom)
         self.assertIsNotNone(text_left, f"{language}: no Exit caption")
         exit_text = ink(frame, text_left, exit_top, exit_right, exit_bottom, "white")
-        # The button's frame, which clips its caption, is 2 pixels wide.
-        inner_right = exit_right - 2
+        # Its room ends at the border it shows under the pointer, its last
+        # column.
+        border = exit_right - 1
         fits = {
             # Each caption's ink ends at least two clear columns before the
             # next control's begins.
@@ -138,14 +139,14 @@ class Languages(unittest.TestCase):
             # (English's "l" reaches its top row); inside the button, clear
             # of its edge, where its border shows under the pointer.
             "slit": slit[2] < box_left + box_width - 1 and slit[3] < box_bottom - 1,
-            "exit": exit_text[2] < exit_right - 1 and exit_text[1] > exit_top
+            "exit": exit_text[2] < border and exit_text[1] > exit_top
                     and exit_text[3] < exit_bottom - 1,
         }
         widths = [red[2] - red[0] + 1, green[2] - green[0] + 1, blue[2] - blue[0] + 1,
                   slit[2] - slit[0] + 1, exit_text[2] - exit_text[0] + 1]
         rooms = [place.rect("Label2")[0] - red_left, place.rect("Label3")[0] - place.rect("Label2")[0],
                  box_left - place.rect("Label3")[0], box_left + box_width - caption,
-                 inner_right - text_left]
+                 border - text_left]
         self.table.append(f"{language:8} {dpi:4}  " + "  ".join(
             f"{w}/{r}" + ("" if fits[k] else "!") for w, r, k in
             zip(widths, rooms, ("red", "green", "blue", "slit", "exit"))))

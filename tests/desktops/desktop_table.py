@@ -234,7 +234,9 @@ class DesktopTable(unittest.TestCase):
             shell.click(output, round(x * output.scale), round(y * output.scale))
         else:
             shell.close_window()
-        allowed = [WAYLAND_TRACE, QT_STALE_RATIO, shell.stderr_allowed]
+        # What a Wayland shell's own tools make the program print
+        # (Shell.stderr_allowed); the X11 desktops have none.
+        allowed = [WAYLAND_TRACE, QT_STALE_RATIO, getattr(shell, "stderr_allowed", None)]
         assert_ends_cleanly(self, program, ignored="|".join(f"(?:{a})" for a in allowed if a))
 
 

@@ -75,8 +75,6 @@ def random_arguments(seed, count):
     return arguments
 
 
-
-
 def cases(bait):
     """(name, arguments, environment) the program must run the same with."""
     junk = random.Random(7)

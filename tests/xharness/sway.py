@@ -7,8 +7,9 @@ come from `swaymsg create_output`, and it cannot take one away again. On the
 X11 back-end each output is a window of the Xvfb, which can be closed: the
 output goes, as when a projector's cable is pulled. sway 1.7 (Debian 12)
 then shows the workspace that was on it on the output left; sway 1.10
-(Debian 13) moves it there hidden, and its user switches to it. Pixels come from grim,
-keys from wtype, clicks from sway's own pointer (`swaymsg seat cursor`).
+(Debian 13) moves it there hidden, and its user switches to it. Pixels come
+from grim, keys from wtype, clicks from sway's own pointer (`swaymsg seat
+cursor`).
 sway refuses to run as root: as root, it runs as the user nobody, in a
 runtime folder of that user's own, whose sockets the program and the tools,
 as root, may use."""
